@@ -1,0 +1,87 @@
+#include "app/runner/command_line.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace pimble {
+namespace {
+
+template <class T>
+bool number(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto r = std::from_chars(s.data(), end, out);
+  return r.ec == std::errc() && r.ptr == end;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: pimbletot [--headless] [--check-data] [--data DIR] [--scene NAME] [--prefs FILE] [--seed N]\n"
+         "                 [--fps N] [--seconds S] [--input FILE] [--network online|offline]\n"
+         "                 [--ads never|SECONDS] [--dump FILE|-] [--screenshot FILE] [--server URL]\n";
+}
+
+std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
+  RunOptions o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--check-data") {
+      o.checkData = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return std::nullopt;
+    } else if (a == "--prefs") {
+      if (!value(o.prefsFile)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return std::nullopt;
+    } else if (a == "--dump") {
+      if (!value(o.dumpFile)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotFile)) return std::nullopt;
+    } else if (a == "--server") {
+      if (!value(o.server)) return std::nullopt;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!number(v, o.seed)) return error = "--seed needs a whole number, not \"" + v + "\"", std::nullopt;
+    } else if (a == "--fps") {
+      if (!value(v)) return std::nullopt;
+      if (!number(v, o.fps) || o.fps < 1 || o.fps > 1000)
+        return error = "--fps needs a whole number from 1 to 1000, not \"" + v + "\"", std::nullopt;
+    } else if (a == "--seconds") {
+      if (!value(v)) return std::nullopt;
+      if (!number(v, o.seconds) || o.seconds < 0)
+        return error = "--seconds needs a number of seconds, not \"" + v + "\"", std::nullopt;
+    } else if (a == "--network") {
+      if (!value(v)) return std::nullopt;
+      if (v != "online" && v != "offline") return error = "--network is online or offline", std::nullopt;
+      o.offline = v == "offline";
+    } else if (a == "--ads") {
+      if (!value(v)) return std::nullopt;
+      if (v == "never") {
+        o.adsDelay = -1;
+      } else if (!number(v, o.adsDelay) || o.adsDelay < 0) {
+        return error = "--ads is never or a number of seconds, not \"" + v + "\"", std::nullopt;
+      }
+    } else {
+      error = "unknown argument \"" + a + "\"";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace pimble

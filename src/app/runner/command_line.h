@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the game, parsed into settings; errors come back as one line.
+#include <optional>
+#include <string>
+
+namespace pimble {
+
+struct RunOptions {
+  bool headless = false;
+  bool checkData = false;
+  bool help = false;
+  std::string dataDir;
+  std::string scene;
+  std::string prefsFile;
+  unsigned long long seed = 0;
+  int fps = 60;
+  double seconds = -1;  // < 0: until quit
+  std::string inputFile;
+  bool offline = false;
+  double adsDelay = -1;  // < 0: full-screen ads never load
+  std::string dumpFile;
+  std::string screenshotFile;
+  std::string server;  // development server for the maker's texts and pictures
+};
+
+// Parses argv; on a bad argument returns nullopt and sets `error` to one line.
+std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error);
+const char* usageText();
+
+}  // namespace pimble

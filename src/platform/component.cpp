@@ -1,0 +1,32 @@
+#include "platform/component.h"
+
+#include "platform/engine.h"
+#include "platform/object.h"
+#include "platform/registry.h"
+#include "platform/scheduler.h"
+
+namespace pimble {
+
+Engine& Component::engine() const { return object_->engine(); }
+
+std::string Component::className() const { return classInfo_ ? classInfo_->name : "unregistered component"; }
+
+void Component::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (object_ && object_->inScene_) engine().noteEnabledChanged(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
+
+void Component::invoke(const std::string& method, float delay) { engine().scheduler().schedule(*this, method, delay); }
+
+void Component::invokeRepeating(const std::string& method, float delay, float period) {
+  engine().scheduler().schedule(*this, method, delay, period);
+}
+
+void Component::cancelInvoke() { engine().scheduler().cancel(*this); }
+
+bool Component::isInvoking() const { return engine().scheduler().pending(*this); }
+
+}  // namespace pimble

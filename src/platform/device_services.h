@@ -1,0 +1,46 @@
+#pragma once
+// The device's own facilities that the game reaches: opening addresses, quitting, writing
+// files, and whether this is a real device or the authoring preview.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pimble {
+
+// Only store and web addresses may be handed to the device.
+bool isOpenableUrl(const std::string& url);
+
+class DeviceServices {
+ public:
+  virtual ~DeviceServices() = default;
+  // Opens an address with the device's handler; never through a shell.
+  virtual void openUrl(const std::string& url) = 0;
+  virtual void quit() = 0;
+  virtual bool writeFile(const std::string& path, std::span<const uint8_t> bytes) = 0;
+  virtual bool isDevice() const = 0;
+  virtual bool quitRequested() const = 0;
+};
+
+// Opens nothing and writes nothing: records the requests (tests, headless runs).
+class RecordingDevice : public DeviceServices {
+ public:
+  explicit RecordingDevice(bool device = true) : device_(device) {}
+  void openUrl(const std::string& url) override { opened.push_back(url); }
+  void quit() override { quit_ = true; }
+  bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override {
+    written.emplace_back(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    return true;
+  }
+  bool isDevice() const override { return device_; }
+  bool quitRequested() const override { return quit_; }
+
+  std::vector<std::string> opened;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> written;
+
+ private:
+  bool device_;
+  bool quit_ = false;
+};
+
+}  // namespace pimble

@@ -1,0 +1,516 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "platform/ads.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/clock.h"
+#include "platform/device_services.h"
+#include "platform/http.h"
+#include "platform/physics2d.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/registry.h"
+#include "platform/renderer.h"
+#include "platform/scene_source.h"
+#include "platform/scheduler.h"
+#include "platform/sprite.h"
+#include "platform/tween.h"
+
+namespace pimble {
+namespace {
+
+constexpr int kMaxStepsPerFrame = 50;  // a long stall catches up at most one second of physics
+
+// Used when no advertising service is given: nothing ever loads.
+class NoAds : public AdService {
+ public:
+  void update(float) override {}
+};
+
+// Used when no renderer is given: draws nothing.
+class NoRenderer : public Renderer {
+ public:
+  void renderCamera(Engine&, const Camera&, Texture&) override {}
+};
+
+uint64_t seedFromClock() {
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1;
+}
+
+template <class Fn>
+void eachComponent(Object& o, Fn fn) {
+  for (size_t i = 0; i < o.components().size(); ++i) fn(*o.components()[i]);
+}
+
+}  // namespace
+
+Engine::Engine(EngineServices s)
+    : registry_(std::move(s.registry)),
+      strictNames_(s.strictNames),
+      physics_(std::make_unique<Physics2D>(*this)),
+      scheduler_(std::make_unique<Scheduler>(*this)),
+      tweens_(std::make_unique<TweenEngine>(*this)),
+      animation_(std::make_unique<Animation>(*this)),
+      audio_(std::make_unique<AudioSystem>(*this, std::move(s.audio))),
+      prefs_(s.preferences ? std::move(s.preferences) : std::make_unique<MemoryPreferences>()),
+      http_(s.http ? std::move(s.http) : std::make_unique<HttpClient>()),
+      ads_(s.ads ? std::move(s.ads) : std::make_unique<NoAds>()),
+      device_(s.device ? std::move(s.device) : std::make_unique<RecordingDevice>()),
+      clock_(s.clock ? std::move(s.clock) : std::make_unique<SystemClock>()),
+      random_(std::make_unique<Random>(s.seed ? s.seed : seedFromClock())),
+      renderer_(s.renderer ? std::move(s.renderer) : std::make_unique<NoRenderer>()),
+      scenes_(std::move(s.scenes)),
+      assets_(std::move(s.assets)) {
+  if (!registry_) throw std::invalid_argument("the engine needs a component registry");
+#ifndef NDEBUG
+  strictNames_ = true;
+#endif
+}
+
+Engine::~Engine() {
+  // Components may reach the services while they go, so the tree goes first.
+  for (auto& root : roots_) {
+    callDisable(*root);
+    callDestroy(*root);
+  }
+  roots_.clear();
+}
+
+void Engine::setScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+}
+
+void Engine::log(const std::string& line) { journal_.log.push_back(line); }
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+void Engine::frame(float realSeconds) {
+  realSeconds = std::max(0.f, realSeconds);
+  time_.unscaledDeltaTime = realSeconds;
+  time_.deltaTime = realSeconds * time_.timeScale;
+  time_.unscaledTime += realSeconds;
+  time_.time += time_.deltaTime;
+  ++time_.frameCount;
+
+  input_.beginFrame();
+  runPendingStarts();
+
+  physicsDebt_ += time_.deltaTime;
+  time_.stepsThisFrame = 0;
+  while (physicsDebt_ >= GameTime::kFixedStep - 1e-7) {
+    physicsDebt_ -= GameTime::kFixedStep;
+    if (time_.stepsThisFrame == kMaxStepsPerFrame) {
+      physicsDebt_ = 0;
+      break;
+    }
+    time_.fixedTime += GameTime::kFixedStep;
+    ++time_.stepsThisFrame;
+    physics_->step();
+  }
+
+  dispatchPointer();
+  runPendingStarts();
+  runUpdates();
+  scheduler_->update();
+  tweens_->update(time_.deltaTime);
+  animation_->update(time_.deltaTime);
+  audio_->update(realSeconds);
+  http_->poll();
+  ads_->update(realSeconds);
+  endOfFrame();
+}
+
+void Engine::runPendingStarts() {
+  // Starting may create more components; those start in the same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i].get();
+    if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+  std::erase_if(pendingStart_, [](const Handle<Component>& h) {
+    const Component* c = h.get();
+    return !c || c->started_;
+  });
+}
+
+void Engine::runUpdates() {
+  std::vector<Component*> due;
+  forEachInScene([&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    for (const auto& c : o.components())
+      if (c->enabled_ && c->started_) due.push_back(c.get());
+  });
+  std::vector<Handle<Component>> handles(due.begin(), due.end());
+  for (auto& h : handles)
+    if (Component* c = h.get(); c && c->isActiveAndEnabled()) c->update();
+}
+
+void Engine::dispatchPointer() {
+  Camera* camera = mainCamera();
+  auto worldPoint = [&] {
+    const Vec2 s = input_.pointerScreen();
+    return camera ? camera->screenToWorld(s).xy() : s;
+  };
+  if (input_.pointerWentDown()) {
+    // The front-most collider under the finger gets the press: highest sorting layer and order
+    // of its object's sprite, then nearest to the camera, then the most recently enabled.
+    Collider2D* best = nullptr;
+    auto key = [](Collider2D* c) {
+      const SpriteRenderer* r = c->object().getComponent<SpriteRenderer>();
+      return std::make_tuple(r ? r->sortingLayer() : sortingLayerIndex("Default"), r ? r->sortingOrder : 0,
+                             -c->object().position().z, c->id());
+    };
+    for (Collider2D* c : physics_->collidersAt(worldPoint()))
+      if (!best || key(c) > key(best)) best = c;
+    pressedCollider_ = best;
+    if (best) eachComponent(best->object(), [](Component& c) { c.onPointerDown(); });
+  }
+  if (input_.pointerWentUp()) {
+    Component* pressed = pressedCollider_.get();
+    pressedCollider_.reset();
+    if (auto* collider = dynamic_cast<Collider2D*>(pressed)) {
+      Object& o = collider->object();
+      const bool over = collider->overlapPoint(worldPoint());
+      eachComponent(o, [](Component& c) { c.onPointerUp(); });
+      if (over) eachComponent(o, [](Component& c) { c.onPointerClick(); });
+    }
+  }
+}
+
+void Engine::endOfFrame() {
+  // Removals asked for by removal hooks are carried out in the same pass.
+  for (int round = 0; round < 16 && (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty());
+       ++round) {
+    auto components = std::move(pendingDestroyComponents_);
+    pendingDestroyComponents_.clear();
+    for (auto& h : components) {
+      Component* c = h.get();
+      if (!c) continue;
+      Object& o = c->object();
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->onDisable();
+      }
+      if (c->awoken_) c->onDestroy();
+      scheduler_->cancel(*c);
+      auto& list = o.components_;
+      std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    auto objects = std::move(pendingDestroyObjects_);
+    pendingDestroyObjects_.clear();
+    for (auto& h : objects)
+      if (Object* o = h.get()) destroyNow(*o);
+  }
+  if (scenePending_) {
+    scenePending_ = false;
+    loadSceneNow(pendingScene_);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lifecycle
+
+void Engine::noteEnabledChanged(Component& c) {
+  Object& o = c.object();
+  if (!o.inScene_) return;
+  if (o.activeInHierarchy_) {
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      c.awake();
+    }
+    if (c.enabled_ && !c.enabledCalled_ && !c.destroyPending_ && o.activeInHierarchy_) {
+      c.enabledCalled_ = true;
+      c.onEnable();
+      if (!c.started_) pendingStart_.push_back(&c);
+    }
+  }
+  if ((!c.enabled_ || !o.activeInHierarchy_) && c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.onDisable();
+  }
+}
+
+void Engine::noteComponentAdded(Component& c) { noteEnabledChanged(c); }
+
+void Engine::runCreationCalls(Object& root) {
+  std::function<void(Object&)> enter = [&](Object& o) {
+    o.inScene_ = true;
+    for (auto& child : o.children_) enter(*child);
+  };
+  enter(root);
+  root.activeInHierarchy_ = false;
+  root.refreshActive(root.parent_ ? root.parent_->activeInHierarchy_ : true);
+}
+
+void Engine::callDisable(Object& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (c.enabledCalled_) {
+      c.enabledCalled_ = false;
+      c.onDisable();
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) callDisable(*o.children_[i]);
+}
+
+void Engine::callDestroy(Object& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    scheduler_->cancel(c);
+    if (c.awoken_) {
+      c.awoken_ = false;
+      c.onDestroy();
+    }
+  }
+  for (size_t i = 0; i < o.children_.size(); ++i) callDestroy(*o.children_[i]);
+}
+
+void Engine::destroyNow(Object& o) {
+  callDisable(o);
+  callDestroy(o);
+  std::erase_if(persistent_, [&](const Object* p) { return p == &o; });
+  if (o.parent_) {
+    o.parent_->detachChild(&o);  // the returned owner goes out of scope here
+  } else {
+    takeRoot(&o);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scene tree
+
+std::unique_ptr<Object> Engine::takeRoot(Object* root) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == root; });
+  if (it == roots_.end()) return nullptr;
+  std::unique_ptr<Object> out = std::move(*it);
+  roots_.erase(it);
+  return out;
+}
+
+void Engine::putRoot(std::unique_ptr<Object> root) { roots_.push_back(std::move(root)); }
+
+Object& Engine::createObject(std::string name, Object* parent) {
+  return adopt(std::make_unique<Object>(*this, std::move(name)), parent);
+}
+
+Object& Engine::adopt(std::unique_ptr<Object> root, Object* parent) {
+  Object& ref = *root;
+  if (parent) {
+    parent->attachChild(std::move(root));
+  } else {
+    roots_.push_back(std::move(root));
+  }
+  if (!parent || parent->inScene_) runCreationCalls(ref);
+  return ref;
+}
+
+std::unique_ptr<Object> Engine::cloneTree(const Object& src, Remap& remap,
+                                          std::vector<std::pair<Component*, const Component*>>& pairs) {
+  auto copy = std::make_unique<Object>(*this, src.name());
+  copy->tag_ = src.tag_;
+  copy->layer_ = src.layer_;
+  copy->activeSelf_ = src.activeSelf_;
+  copy->localPosition_ = src.localPosition_;
+  copy->localRotation_ = src.localRotation_;
+  copy->localScale_ = src.localScale_;
+  remap.objects[&src] = copy.get();
+  for (const auto& c : src.components_) {
+    const ClassInfo* info = c->classInfo();
+    if (!info || c->destroyPending_) continue;  // an unregistered class cannot be copied field by field
+    std::unique_ptr<Component> made = info->create();
+    made->enabled_ = c->enabled_;
+    made->classInfo_ = info;
+    Component& ref = copy->addComponent(std::move(made));
+    remap.components[c.get()] = &ref;
+    pairs.emplace_back(&ref, c.get());
+  }
+  for (const auto& child : src.children_) copy->attachChild(cloneTree(*child, remap, pairs));
+  return copy;
+}
+
+// A copy of the tree whose references into the original point at the copy's own parts.
+std::unique_ptr<Object> Engine::cloneWithFields(const Object& original) {
+  Remap remap;
+  std::vector<std::pair<Component*, const Component*>> pairs;
+  std::unique_ptr<Object> copy = cloneTree(original, remap, pairs);
+  for (auto& [dst, src] : pairs)
+    for (const FieldInfo& f : src->classInfo()->fields) f.copy(*dst, *src, remap);
+  return copy;
+}
+
+Object& Engine::instantiate(const Object& original, Object* parent) {
+  return adopt(cloneWithFields(original), parent);
+}
+
+Object& Engine::instantiate(const Object& original, Vec3 position, float rotation, Object* parent) {
+  std::unique_ptr<Object> copy = cloneWithFields(original);
+  Object& ref = *copy;
+  // Placed before it enters the scene, so its creation calls already see where it stands.
+  if (parent) parent->attachChild(std::move(copy));
+  ref.setPosition(position);
+  ref.setRotation(rotation);
+  if (!parent) return adopt(std::move(copy), nullptr);
+  if (parent->inScene_) runCreationCalls(ref);
+  return ref;
+}
+
+void Engine::destroy(Object* object) {
+  if (!object || object->destroyPending_) return;
+  std::function<void(Object&)> mark = [&](Object& o) {
+    o.destroyPending_ = true;
+    for (auto& c : o.children_) mark(*c);
+  };
+  mark(*object);
+  pendingDestroyObjects_.push_back(object);
+}
+
+void Engine::destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  pendingDestroyComponents_.push_back(component);
+}
+
+void Engine::dontDestroyOnLoad(Object* object) {
+  if (!object) return;
+  if (object->parent_) object->setParent(nullptr);
+  if (!isPersistent(object)) persistent_.push_back(object);
+}
+
+bool Engine::isPersistent(const Object* object) const {
+  return std::find(persistent_.begin(), persistent_.end(), object) != persistent_.end();
+}
+
+void Engine::forEachInScene(const std::function<void(Object&)>& fn) const {
+  std::function<void(Object&)> walk = [&](Object& o) {
+    fn(o);
+    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+  };
+  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+std::vector<Object*> Engine::allObjects() const {
+  std::vector<Object*> out;
+  forEachInScene([&](Object& o) { out.push_back(&o); });
+  return out;
+}
+
+Object* Engine::find(const std::string& name) const {
+  Object* found = nullptr;
+  forEachInScene([&](Object& o) {
+    if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
+  });
+  return found;
+}
+
+Object* Engine::findWithTag(const std::string& tag) const {
+  Object* found = nullptr;
+  forEachInScene([&](Object& o) {
+    if (!found && o.activeInHierarchy() && !tag.empty() && o.tag() == tag) found = &o;
+  });
+  return found;
+}
+
+std::vector<Object*> Engine::findAllWithTag(const std::string& tag) const {
+  std::vector<Object*> out;
+  forEachInScene([&](Object& o) {
+    if (o.activeInHierarchy() && !tag.empty() && o.tag() == tag) out.push_back(&o);
+  });
+  return out;
+}
+
+Camera* Engine::mainCamera() const {
+  Object* o = find("Main Camera");
+  return o ? o->getComponent<Camera>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void Engine::setSceneSource(std::shared_ptr<SceneSource> scenes) { scenes_ = std::move(scenes); }
+
+void Engine::loadScene(const std::string& name) {
+  pendingScene_ = name;
+  scenePending_ = true;
+}
+
+void Engine::loadSceneNow(const std::string& name) {
+  if (!scenes_ || !scenes_->has(name)) {
+    log("scene not found: " + name);
+    return;
+  }
+  std::vector<std::unique_ptr<Object>> built;
+  const std::string error = scenes_->build(*this, name, built);
+  if (!error.empty()) {
+    log("scene not loaded: " + error);
+    return;
+  }
+  // Everything that does not survive scene loads goes, with its removal calls.
+  std::vector<Object*> leaving;
+  for (auto& r : roots_)
+    if (!isPersistent(r.get())) leaving.push_back(r.get());
+  for (Object* o : leaving) {
+    callDisable(*o);
+    callDestroy(*o);
+  }
+  std::erase_if(roots_, [&](const std::unique_ptr<Object>& r) { return !isPersistent(r.get()); });
+  pendingDestroyObjects_.clear();
+  pendingDestroyComponents_.clear();
+  pressedCollider_.reset();
+
+  sceneName_ = name;
+  journal_.scenes.push_back({name, time_.time});
+  // All objects of the new scene exist before the first of their creation calls runs.
+  std::vector<Object*> arrived;
+  for (auto& r : built) {
+    arrived.push_back(r.get());
+    roots_.push_back(std::move(r));
+  }
+  for (Object* o : arrived) {
+    std::function<void(Object&)> enter = [&](Object& x) {
+      x.inScene_ = true;
+      for (auto& c : x.children_) enter(*c);
+    };
+    enter(*o);
+  }
+  for (Object* o : arrived) {
+    o->activeInHierarchy_ = false;
+    o->refreshActive(true);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names reach code
+
+bool Engine::callMethod(Component& target, const std::string& method, const Arg& arg) {
+  const ClassInfo* info = target.classInfo();
+  const MethodInfo* m = info ? info->findMethod(method) : nullptr;
+  if (!m) return false;
+  Arg converted;
+  if (!convertArg(arg, m->arg, converted)) {
+    log("method \"" + method + "\" of " + info->name + " takes " + argKindName(m->arg) + ", not " +
+        argKindName(argKindOf(arg)));
+    return false;
+  }
+  m->call(target, converted);
+  return true;
+}
+
+int Engine::sendMessage(Object& target, const std::string& method, const Arg& arg) {
+  if (!target.activeInHierarchy()) return 0;
+  std::vector<Handle<Component>> receivers;
+  for (const auto& c : target.components()) receivers.emplace_back(c.get());
+  int count = 0;
+  for (auto& h : receivers)
+    if (Component* c = h.get(); c && callMethod(*c, method, arg)) ++count;
+  return count;
+}
+
+}  // namespace pimble

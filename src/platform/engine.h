@@ -1,0 +1,196 @@
+#pragma once
+// The engine: one scene at a time, the frame loop, and the services components reach through
+// `engine()`. Nothing here is global; a test can run several engines side by side.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/arg.h"
+#include "platform/game_time.h"
+#include "platform/input.h"
+#include "platform/journal.h"
+#include "platform/object.h"
+
+namespace pimble {
+
+class AdService;
+class AssetLibrary;
+class AudioBackend;
+class AudioSystem;
+class Camera;
+class Clock;
+class DeviceServices;
+class HttpClient;
+class Physics2D;
+class PreferenceStore;
+class Random;
+class Registry;
+class Renderer;
+class Scheduler;
+class TweenEngine;
+class Animation;
+class SceneSource;
+
+// What the engine is built from. Anything left empty gets a device-free default.
+struct EngineServices {
+  std::shared_ptr<const Registry> registry;           // required
+  std::unique_ptr<PreferenceStore> preferences;       // default: in memory
+  std::unique_ptr<AudioBackend> audio;                // default: none (silent, still recorded)
+  std::unique_ptr<AdService> ads;                     // default: scripted, never loads
+  std::unique_ptr<HttpClient> http;                   // default: a real client
+  std::unique_ptr<DeviceServices> device;             // default: records, opens nothing
+  std::unique_ptr<Clock> clock;                       // default: the system clock
+  std::unique_ptr<Renderer> renderer;                 // default: the software renderer
+  std::shared_ptr<SceneSource> scenes;                // where scene data comes from; may be empty
+  std::shared_ptr<AssetLibrary> assets;               // pictures, sounds, clips; may be empty
+  uint64_t seed = 0;                                  // random seed; 0 picks one from the clock
+  bool strictNames = false;                           // unknown deferred-call names throw
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineServices services);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // --- the frame -------------------------------------------------------------------------
+  // Runs one frame of `realSeconds` (see ARCHITECTURE.md for the order of its phases).
+  void frame(float realSeconds);
+  GameTime& time() { return time_; }
+  const GameTime& time() const { return time_; }
+  float timeScale() const { return time_.timeScale; }
+  void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  bool paused() const { return time_.timeScale == 0; }
+
+  // Screen size in pixels, for the camera's conversions.
+  void setScreenSize(int width, int height);
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+
+  // --- the scene tree --------------------------------------------------------------------
+  // Creates an empty active object at the root of the current scene (or under `parent`).
+  Object& createObject(std::string name, Object* parent = nullptr);
+  // Takes a finished object tree into the scene and runs its creation calls.
+  Object& adopt(std::unique_ptr<Object> root, Object* parent = nullptr);
+  // Clones a template (or any object) into the scene at a world position and rotation.
+  Object& instantiate(const Object& original, Vec3 position, float rotation = 0, Object* parent = nullptr);
+  Object& instantiate(const Object& original, Object* parent = nullptr);
+  // Removal happens at the end of the frame; until then the object still reads as present.
+  void destroy(Object* object);
+  void destroy(Component* component);
+  void dontDestroyOnLoad(Object* object);
+  bool isPersistent(const Object* object) const;
+
+  Object* find(const std::string& name) const;  // active objects only
+  Object* findWithTag(const std::string& tag) const;
+  std::vector<Object*> findAllWithTag(const std::string& tag) const;
+  template <class T>
+  std::vector<T*> findAll(bool includeInactive = false) const;
+  // Every object of the scene, persistent ones first, parents before children.
+  std::vector<Object*> allObjects() const;
+  const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+
+  // Scene loads happen at the end of the frame. A name the scene source does not know is
+  // logged and the game stays where it is.
+  void loadScene(const std::string& name);
+  void loadSceneNow(const std::string& name);
+  const std::string& sceneName() const { return sceneName_; }
+  void setSceneSource(std::shared_ptr<SceneSource> scenes);
+  SceneSource* sceneSource() const { return scenes_.get(); }
+
+  // --- names reach code ------------------------------------------------------------------
+  // Sends a named message to every component of `target` that has the method; others are
+  // skipped. Returns how many received it.
+  int sendMessage(Object& target, const std::string& method, const Arg& arg = {});
+  // Calls a registered method of one component; false when it has no such method or the
+  // argument does not fit.
+  bool callMethod(Component& target, const std::string& method, const Arg& arg = {});
+  const Registry& registry() const { return *registry_; }
+  bool strictNames() const { return strictNames_; }
+
+  // --- services --------------------------------------------------------------------------
+  Input& input() { return input_; }
+  Camera* mainCamera() const;
+  Physics2D& physics() { return *physics_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  TweenEngine& tweens() { return *tweens_; }
+  Animation& animation() { return *animation_; }
+  AudioSystem& audio() { return *audio_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  HttpClient& http() { return *http_; }
+  AdService& ads() { return *ads_; }
+  DeviceServices& device() { return *device_; }
+  Clock& clock() { return *clock_; }
+  Random& random() { return *random_; }
+  Renderer& renderer() { return *renderer_; }
+  AssetLibrary* assets() const { return assets_.get(); }
+  Journal& journal() { return journal_; }
+  void log(const std::string& line);
+
+  // Called by Object and Component; not for game code.
+  void noteComponentAdded(Component& c);
+  void noteEnabledChanged(Component& c);
+  void runCreationCalls(Object& root);
+
+ private:
+  friend class Object;
+  std::unique_ptr<Object> takeRoot(Object* root);
+  void putRoot(std::unique_ptr<Object> root);
+  void runPendingStarts();
+  void runUpdates();
+  void dispatchPointer();
+  void endOfFrame();
+  void destroyNow(Object& object);
+  void callDisable(Object& root);
+  void callDestroy(Object& root);
+  void forEachInScene(const std::function<void(Object&)>& fn) const;
+  std::unique_ptr<Object> cloneTree(const Object& src, struct Remap& remap,
+                                    std::vector<std::pair<Component*, const Component*>>& pairs);
+  std::unique_ptr<Object> cloneWithFields(const Object& original);
+
+  std::shared_ptr<const Registry> registry_;
+  bool strictNames_;
+  GameTime time_;
+  double physicsDebt_ = 0;
+  int screenWidth_ = 600, screenHeight_ = 1000;
+  Input input_;
+  Journal journal_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<TweenEngine> tweens_;
+  std::unique_ptr<Animation> animation_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<HttpClient> http_;
+  std::unique_ptr<AdService> ads_;
+  std::unique_ptr<DeviceServices> device_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Renderer> renderer_;
+  std::shared_ptr<SceneSource> scenes_;
+  std::shared_ptr<AssetLibrary> assets_;
+
+  std::vector<std::unique_ptr<Object>> roots_;
+  std::vector<Handle<Component>> pendingStart_;
+  std::vector<Handle<Object>> pendingDestroyObjects_;
+  std::vector<Handle<Component>> pendingDestroyComponents_;
+  std::vector<const Object*> persistent_;
+  std::string sceneName_;
+  std::string pendingScene_;
+  bool scenePending_ = false;
+  Handle<Component> pressedCollider_;  // the collider a press began over
+};
+
+template <class T>
+std::vector<T*> Engine::findAll(bool includeInactive) const {
+  std::vector<T*> out;
+  forEachInScene([&](Object& o) {
+    if (!includeInactive && !o.activeInHierarchy()) return;
+    for (T* c : o.getComponents<T>()) out.push_back(c);
+  });
+  return out;
+}
+
+}  // namespace pimble

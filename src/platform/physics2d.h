@@ -1,0 +1,103 @@
+#pragma once
+// 2D colliders and the trigger contacts between them. Contacts are found once per physics step
+// (0.02 s of game time); a pair touches when their shapes overlap and at least one is a trigger.
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class Engine;
+
+// World-space shape of a collider: a convex or concave polygon, or a circle.
+struct WorldShape {
+  bool circle = false;
+  Vec2 center;
+  float radius = 0;
+  std::vector<Vec2> points;  // polygon, counter-clockwise or not
+  Vec2 min, max;             // bounds
+};
+
+bool shapesOverlap(const WorldShape& a, const WorldShape& b);
+bool shapeContains(const WorldShape& s, Vec2 p);
+
+class Collider2D : public Component {
+ public:
+  static constexpr const char* kClassName = "Collider2D";
+  bool isTrigger = false;
+  Vec2 offset;
+
+  // A disabled (or inactive) collider contains no point.
+  bool overlapPoint(Vec2 world) const;
+  virtual WorldShape worldShape() const = 0;
+  uint64_t id() const { return id_; }
+
+  void onEnable() override;
+  void onDisable() override;
+
+ protected:
+  template <class T>
+  static void describeBase(ClassBuilder<T>& c) {
+    c.field("isTrigger", &T::isTrigger).field("offset", &T::offset);
+  }
+
+ private:
+  friend class Physics2D;
+  uint64_t id_ = 0;
+};
+
+class BoxCollider2D : public Collider2D {
+ public:
+  static constexpr const char* kClassName = "BoxCollider2D";
+  static void describe(ClassBuilder<BoxCollider2D>& c);
+  Vec2 size{1, 1};
+  WorldShape worldShape() const override;
+};
+
+class CircleCollider2D : public Collider2D {
+ public:
+  static constexpr const char* kClassName = "CircleCollider2D";
+  static void describe(ClassBuilder<CircleCollider2D>& c);
+  float radius = 0.5f;
+  WorldShape worldShape() const override;
+};
+
+class PolygonCollider2D : public Collider2D {
+ public:
+  static constexpr const char* kClassName = "PolygonCollider2D";
+  static void describe(ClassBuilder<PolygonCollider2D>& c);
+  std::vector<Vec2> points;  // local, before the offset
+  WorldShape worldShape() const override;
+};
+
+class Physics2D {
+ public:
+  explicit Physics2D(Engine& engine) : engine_(engine) {}
+  // One physics step: begin, stay and end calls for every touching pair.
+  void step();
+  // Enabled colliders of active objects whose shape holds the world point.
+  std::vector<Collider2D*> collidersAt(Vec2 world) const;
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  size_t contactCount() const { return contacts_.size(); }
+
+ private:
+  friend class Collider2D;
+  void add(Collider2D& c);
+  void remove(Collider2D& c);
+
+  struct Contact {
+    Handle<Collider2D> a, b;
+  };
+  Engine& engine_;
+  uint64_t nextId_ = 1;
+  std::vector<Collider2D*> colliders_;  // enabled colliders of active objects, by id
+  std::vector<std::pair<uint64_t, uint64_t>> contactKeys_;
+  std::vector<Contact> contacts_;
+};
+
+}  // namespace pimble
