@@ -1,0 +1,18 @@
+#include "platform/engine_components.h"
+
+#include "platform/camera.h"
+#include "platform/physics2d.h"
+#include "platform/registry.h"
+#include "platform/sprite.h"
+
+namespace pimble {
+
+void registerEngineComponents(Registry& r) {
+  r.add<SpriteRenderer>("SpriteRenderer");
+  r.add<BoxCollider2D>("BoxCollider2D");
+  r.add<CircleCollider2D>("CircleCollider2D");
+  r.add<PolygonCollider2D>("PolygonCollider2D");
+  r.add<Camera>("Camera");
+}
+
+}  // namespace pimble
