@@ -49,6 +49,11 @@ void eachComponent(Object& o, Fn fn) {
 
 }  // namespace
 
+EngineServices::EngineServices() = default;
+EngineServices::~EngineServices() = default;
+EngineServices::EngineServices(EngineServices&&) noexcept = default;
+EngineServices& EngineServices::operator=(EngineServices&&) noexcept = default;
+
 Engine::Engine(EngineServices s)
     : registry_(std::move(s.registry)),
       strictNames_(s.strictNames),

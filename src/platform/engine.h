@@ -34,6 +34,11 @@ class SceneSource;
 
 // What the engine is built from. Anything left empty gets a device-free default.
 struct EngineServices {
+  EngineServices();
+  ~EngineServices();
+  EngineServices(EngineServices&&) noexcept;
+  EngineServices& operator=(EngineServices&&) noexcept;
+
   std::shared_ptr<const Registry> registry;           // required
   std::unique_ptr<PreferenceStore> preferences;       // default: in memory
   std::unique_ptr<AudioBackend> audio;                // default: none (silent, still recorded)
