@@ -91,7 +91,30 @@ void Engine::setScreenSize(int width, int height) {
   screenHeight_ = std::max(1, height);
 }
 
+void Engine::setAds(std::unique_ptr<AdService> ads) {
+  if (ads) ads_ = std::move(ads);
+}
+
 void Engine::log(const std::string& line) { journal_.log.push_back(line); }
+
+void Engine::openUrl(const std::string& url) {
+  if (!isOpenableUrl(url)) {
+    log("refused to open an address that is not a store or web page");
+    return;
+  }
+  journal_.urls.push_back({time_.time, url});
+  device_->openUrl(url);
+}
+
+bool Engine::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
+  journal_.files.push_back({time_.time, path});
+  return device_->writeFile(path, bytes);
+}
+
+void Engine::quit() {
+  log("quit");
+  device_->quit();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The frame

@@ -3,6 +3,7 @@
 // `engine()`. Nothing here is global; a test can run several engines side by side.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -126,12 +127,18 @@ class Engine {
   PreferenceStore& prefs() { return *prefs_; }
   HttpClient& http() { return *http_; }
   AdService& ads() { return *ads_; }
+  // Replaces the advertising service (a backend that needs the engine's journal is made after it).
+  void setAds(std::unique_ptr<AdService> ads);
   DeviceServices& device() { return *device_; }
   Clock& clock() { return *clock_; }
   Random& random() { return *random_; }
   Renderer& renderer() { return *renderer_; }
   AssetLibrary* assets() const { return assets_.get(); }
   Journal& journal() { return journal_; }
+  // Device requests, recorded in the journal. Only store and web addresses are ever opened.
+  void openUrl(const std::string& url);
+  bool writeFile(const std::string& path, std::span<const uint8_t> bytes);
+  void quit();
   void log(const std::string& line);
 
   // Called by Object and Component; not for game code.

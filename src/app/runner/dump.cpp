@@ -1,0 +1,75 @@
+#include "app/runner/dump.h"
+
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/physics2d.h"
+#include "platform/preferences.h"
+#include "platform/registry.h"
+#include "platform/sprite.h"
+
+namespace pimble {
+namespace {
+
+using nlohmann::json;
+
+json vec(Vec3 v) { return json::array({v.x, v.y, v.z}); }
+
+json dumpObject(const Object& o) {
+  json j;
+  j["path"] = o.path();
+  j["name"] = o.name();
+  j["tag"] = o.tag();
+  j["active"] = o.activeSelf();
+  j["activeInHierarchy"] = o.activeInHierarchy();
+  j["position"] = vec(o.position());
+  j["localScale"] = vec(o.localScale());
+  const SpriteRenderer* r = o.getComponent<SpriteRenderer>();
+  j["sprite"] = r && r->sprite ? json(r->sprite->name) : json(nullptr);
+  j["color"] = r ? json::array({r->color.r, r->color.g, r->color.b, r->color.a}) : json(nullptr);
+  j["sortingOrder"] = r ? json(r->sortingOrder) : json(nullptr);
+  const Collider2D* c = o.getComponent<Collider2D>();
+  j["colliderEnabled"] = c ? json(c->enabled()) : json(nullptr);
+  const Animator* a = o.getComponent<Animator>();
+  j["animatorEnabled"] = a ? json(a->enabled()) : json(nullptr);
+  j["animatorState"] = a ? json(a->getInteger("state")) : json(nullptr);
+  json components = json::array();
+  for (const auto& comp : o.components()) components.push_back(comp->className());
+  j["components"] = components;
+  return j;
+}
+
+json entries(const std::vector<Journal::Entry>& list, const char* key) {
+  json out = json::array();
+  for (const auto& e : list) out.push_back({{"time", e.time}, {key, e.text}});
+  return out;
+}
+
+}  // namespace
+
+json dumpGame(Engine& engine) {
+  json d;
+  d["scene"] = engine.sceneName();
+  d["time"] = engine.time().time;
+  d["timeScale"] = engine.timeScale();
+  json prefs = json::object();
+  for (const auto& [key, value] : engine.prefs().entries()) prefs[key] = value;
+  d["prefs"] = prefs;
+  json objects = json::array();
+  for (const Object* o : engine.allObjects()) objects.push_back(dumpObject(*o));
+  d["objects"] = objects;
+  const Journal& journal = engine.journal();
+  d["log"] = journal.log;
+  json sounds = json::array();
+  for (const auto& s : journal.sounds)
+    sounds.push_back({{"time", s.time}, {"object", s.object}, {"clip", s.clip}, {"loop", s.loop}});
+  d["sounds"] = sounds;
+  d["ads"] = entries(journal.ads, "call");
+  d["urls"] = entries(journal.urls, "url");
+  d["files"] = entries(journal.files, "file");
+  json scenes = json::array();
+  for (const auto& s : journal.scenes) scenes.push_back({{"scene", s.scene}, {"time", s.time}});
+  d["scenes"] = scenes;
+  return d;
+}
+
+}  // namespace pimble

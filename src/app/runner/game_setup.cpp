@@ -1,0 +1,62 @@
+#include "app/runner/game_setup.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/game_components.h"
+#include "platform/asset_library.h"
+#include "platform/engine_components.h"
+#include "platform/preferences.h"
+#include "platform/registry.h"
+#include "platform/scene_loader.h"
+
+#ifndef PIMBLE_DATA_DIR
+#define PIMBLE_DATA_DIR "data"
+#endif
+
+namespace pimble {
+
+std::shared_ptr<Registry> makeGameRegistry() {
+  auto registry = std::make_shared<Registry>();
+  registerEngineComponents(*registry);
+  registerGameComponents(*registry);
+  return registry;
+}
+
+ProjectSettings readProjectSettings(const std::string& dataDir, std::string& error) {
+  ProjectSettings s;
+  const std::string file = dataDir + "/project.json";
+  std::ifstream in(file);
+  if (!in) {
+    error = file + ": cannot be read";
+    return s;
+  }
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    error = file + ": not a JSON object";
+    return s;
+  }
+  if (j.contains("startScene") && j["startScene"].is_string()) s.startScene = j["startScene"];
+  return s;
+}
+
+std::string resolveDataDir(const RunOptions& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  if (const char* env = std::getenv("PIMBLETOT_DATA"); env && *env) return env;
+  return PIMBLE_DATA_DIR;
+}
+
+EngineServices makeGameServices(const RunOptions& o, const std::string& dataDir) {
+  EngineServices s;
+  s.registry = makeGameRegistry();
+  const std::string prefsPath = o.prefsFile.empty() ? defaultPreferencesPath() : o.prefsFile;
+  s.preferences = std::make_unique<FilePreferences>(prefsPath);
+  s.assets = std::make_shared<AssetLibrary>(dataDir);
+  s.scenes = std::make_shared<DataSceneSource>(dataDir, s.assets);
+  s.seed = o.seed;
+  return s;
+}
+
+}  // namespace pimble

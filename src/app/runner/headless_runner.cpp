@@ -1,0 +1,125 @@
+#include "app/runner/headless_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/runner/dump.h"
+#include "app/runner/game_setup.h"
+#include "app/runner/input_player.h"
+#include "platform/camera.h"
+#include "platform/data_check.h"
+#include "platform/device_services.h"
+#include "platform/http.h"
+#include "platform/png.h"
+#include "platform/preferences.h"
+#include "platform/scripted_ads.h"
+#include "platform/software_renderer.h"
+#include "platform/texture.h"
+
+namespace pimble {
+namespace {
+
+constexpr double kDefaultSeconds = 10;
+
+bool readFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+bool writeText(const std::string& path, const std::string& text, std::ostream& out) {
+  if (path == "-") {
+    out << text << "\n";
+    return true;
+  }
+  std::ofstream f(path, std::ios::binary);
+  f << text << "\n";
+  return static_cast<bool>(f);
+}
+
+void screenshot(Engine& engine, const ProjectSettings& settings, const std::string& file, std::ostream& err) {
+  Camera* camera = engine.mainCamera();
+  Texture frame(settings.screenWidth, settings.screenHeight);
+  if (camera) engine.renderer().renderCamera(engine, *camera, frame);
+  const std::vector<uint8_t> png = encodePng(frame, PngChannels::Rgb);
+  std::ofstream f(file, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!f) err << "pimbletot: cannot write the screenshot " << file << "\n";
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  std::vector<InputEvent> events;
+  if (!o.inputFile.empty()) {
+    std::string text, error;
+    if (!readFile(o.inputFile, text)) {
+      err << "pimbletot: cannot read the input file " << o.inputFile << "\n";
+      return 2;
+    }
+    auto parsed = parseInputScript(text, o.inputFile, error);
+    if (!parsed) {
+      err << "pimbletot: " << error << "\n";
+      return 2;
+    }
+    events = std::move(*parsed);
+  }
+
+  const std::string dataDir = resolveDataDir(o);
+  std::string settingsError;
+  const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
+
+  EngineServices services = makeGameServices(o, dataDir);
+  auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
+  std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
+  auto http = std::make_unique<HttpClient>();
+  http->setOffline(o.offline);
+  services.http = std::move(http);
+  services.device = std::make_unique<RecordingDevice>(true);
+  services.renderer = std::make_unique<SoftwareRenderer>();
+  // The scripted ads need the engine's journal and clock, so they are attached once it exists.
+  Engine engine(std::move(services));
+  engine.setScreenSize(settings.screenWidth, settings.screenHeight);
+  if (!settingsError.empty()) engine.log(settingsError);
+  for (const auto& p : prefsProblems) engine.log("preferences: " + p);
+  std::optional<double> adDelay;
+  if (o.adsDelay >= 0) adDelay = o.adsDelay;
+  engine.setAds(std::make_unique<ScriptedAds>(engine.journal(), adDelay, [&engine] { return engine.time().time; }));
+
+  engine.loadSceneNow(o.scene.empty() ? settings.startScene : o.scene);
+
+  InputPlayer input(std::move(events));
+  const double frameTime = 1.0 / o.fps;
+  const double seconds = o.seconds >= 0 ? o.seconds : kDefaultSeconds;
+  const long long frames = static_cast<long long>(std::llround(seconds * o.fps));
+  for (long long i = 0; i < frames && !engine.device().quitRequested(); ++i) {
+    input.feed(engine, static_cast<double>(i) * frameTime);
+    engine.frame(static_cast<float>(frameTime));
+  }
+
+  if (!o.screenshotFile.empty()) screenshot(engine, settings, o.screenshotFile, err);
+  if (!o.dumpFile.empty() && !writeText(o.dumpFile, dumpGame(engine).dump(2), out)) {
+    err << "pimbletot: cannot write the dump " << o.dumpFile << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int runDataCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
+  const std::string dataDir = resolveDataDir(o);
+  const std::vector<std::string> errors = checkData(dataDir, *makeGameRegistry());
+  for (const auto& e : errors) err << e << "\n";
+  if (!errors.empty()) {
+    err << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in " << dataDir << "\n";
+    return 1;
+  }
+  out << "data in " << dataDir << " is sound\n";
+  return 0;
+}
+
+}  // namespace pimble
