@@ -20,6 +20,7 @@
 #include "platform/scheduler.h"
 #include "platform/sprite.h"
 #include "platform/tween.h"
+#include "platform/ui_hit_tester.h"
 
 namespace pimble {
 namespace {
@@ -190,14 +191,23 @@ void Engine::dispatchPointer() {
   if (input_.pointerWentDown()) {
     // The front-most collider under the finger gets the press: highest sorting layer and order
     // of its object's sprite, then nearest to the camera, then the most recently enabled.
+    // User-interface colliders come before scene ones unless their tester lets scene objects
+    // block them and a scene collider lies under the finger too.
+    const std::vector<Collider2D*> under = physics_->collidersAt(worldPoint());
+    const bool sceneUnder = std::any_of(under.begin(), under.end(),
+                                        [](Collider2D* c) { return !c->object().getComponentInParent<UiHitTester>(); });
     Collider2D* best = nullptr;
     auto key = [](Collider2D* c) {
       const SpriteRenderer* r = c->object().getComponent<SpriteRenderer>();
-      return std::make_tuple(r ? r->sortingLayer() : sortingLayerIndex("Default"), r ? r->sortingOrder : 0,
+      const bool ui = c->object().getComponentInParent<UiHitTester>() != nullptr;
+      return std::make_tuple(ui, r ? r->sortingLayer() : sortingLayerIndex("Default"), r ? r->sortingOrder : 0,
                              -c->object().position().z, c->id());
     };
-    for (Collider2D* c : physics_->collidersAt(worldPoint()))
+    for (Collider2D* c : under) {
+      const UiHitTester* tester = c->object().getComponentInParent<UiHitTester>();
+      if (tester && tester->isActiveAndEnabled() && tester->blockedBySceneObjects && sceneUnder) continue;
       if (!best || key(c) > key(best)) best = c;
+    }
     pressedCollider_ = best;
     if (best) eachComponent(best->object(), [](Component& c) { c.onPointerDown(); });
   }

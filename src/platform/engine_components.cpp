@@ -4,6 +4,7 @@
 #include "platform/physics2d.h"
 #include "platform/registry.h"
 #include "platform/sprite.h"
+#include "platform/ui_hit_tester.h"
 
 namespace pimble {
 
@@ -13,6 +14,7 @@ void registerEngineComponents(Registry& r) {
   r.add<CircleCollider2D>("CircleCollider2D");
   r.add<PolygonCollider2D>("PolygonCollider2D");
   r.add<Camera>("Camera");
+  r.add<UiHitTester>("UiHitTester");
 }
 
 }  // namespace pimble

@@ -5,6 +5,7 @@
 #include "platform/camera.h"
 #include "platform/physics2d.h"
 #include "platform/sprite.h"
+#include "platform/ui_hit_tester.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {
@@ -116,6 +117,29 @@ TEST(Camera, ScreenToWorldThroughTheLetterboxAtSeveralWindowShapes) {
     const Vec2 back = s.camera->worldToScreen(w);
     EXPECT_NEAR(back.x, c.screen.x, 1e-3);
     EXPECT_NEAR(back.y, c.screen.y, 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace pimble::testing
+
+namespace pimble::testing {
+namespace {
+
+TEST(Pointer, InterfaceElementsComeFirstUnlessSceneObjectsBlockThem) {
+  for (bool blocked : {false, true}) {
+    Scene s;
+    s.button("scene", {0, 0}, 10);
+    Object& canvas = s.t->createObject("Canvas");
+    auto& tester = canvas.addComponent<UiHitTester>();
+    tester.blockedBySceneObjects = blocked;
+    Object& element = canvas.addChild("element");
+    element.addComponent<BoxCollider2D>().size = {1, 1};
+    element.addComponent<Probe>();
+    s.t->frame(0.016f);
+    s.tap({0, 0});
+    EXPECT_EQ(s.t.count("element.down"), blocked ? 0u : 1u) << blocked;
+    EXPECT_EQ(s.t.count("scene.down"), blocked ? 1u : 0u) << blocked;
   }
 }
 
