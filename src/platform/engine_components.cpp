@@ -1,5 +1,6 @@
 #include "platform/engine_components.h"
 
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/physics2d.h"
 #include "platform/registry.h"
@@ -14,6 +15,7 @@ void registerEngineComponents(Registry& r) {
   r.add<CircleCollider2D>("CircleCollider2D");
   r.add<PolygonCollider2D>("PolygonCollider2D");
   r.add<Camera>("Camera");
+  r.add<AudioSource>("AudioSource");
   r.add<UiHitTester>("UiHitTester");
 }
 
