@@ -17,6 +17,8 @@ void Component::setEnabled(bool enabled) {
   if (object_ && object_->inScene_) engine().noteEnabledChanged(*this);
 }
 
+bool Component::destroyPending() const { return destroyPending_ || (object_ && object_->destroyPending()); }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 void Component::invoke(const std::string& method, float delay) { engine().scheduler().schedule(*this, method, delay); }

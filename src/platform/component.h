@@ -31,6 +31,8 @@ class Component {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // True once destroy() was asked for, on the component or its object; it goes at the frame's end.
+  bool destroyPending() const;
 
   // Deferred calls of this component's own methods, by registered name, on game time.
   void invoke(const std::string& method, float delay);

@@ -54,7 +54,7 @@ bool isLive(const Tween& t) { return !t.done && liveTarget(t); }
 bool ownerStillThere(const Tween& t) {
   if (!t.hasOwner) return true;
   const Component* c = t.owner.get();
-  return c && !c->object().destroyPending();
+  return c && !c->destroyPending();
 }
 
 }  // namespace
