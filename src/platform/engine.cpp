@@ -18,6 +18,7 @@
 #include "platform/renderer.h"
 #include "platform/scene_source.h"
 #include "platform/scheduler.h"
+#include "platform/scripted_ads.h"
 #include "platform/sprite.h"
 #include "platform/tween.h"
 #include "platform/ui_hit_tester.h"
@@ -26,12 +27,6 @@ namespace pimble {
 namespace {
 
 constexpr int kMaxStepsPerFrame = 50;  // a long stall catches up at most one second of physics
-
-// Used when no advertising service is given: nothing ever loads.
-class NoAds : public AdService {
- public:
-  void update(float) override {}
-};
 
 // Used when no renderer is given: draws nothing.
 class NoRenderer : public Renderer {
@@ -65,7 +60,8 @@ Engine::Engine(EngineServices s)
       audio_(std::make_unique<AudioSystem>(*this, std::move(s.audio))),
       prefs_(s.preferences ? std::move(s.preferences) : std::make_unique<MemoryPreferences>()),
       http_(s.http ? std::move(s.http) : std::make_unique<HttpClient>()),
-      ads_(s.ads ? std::move(s.ads) : std::make_unique<NoAds>()),
+      ads_(s.ads ? std::move(s.ads)
+                 : std::make_unique<ScriptedAds>(journal_, std::nullopt, [this] { return time_.time; })),
       device_(s.device ? std::move(s.device) : std::make_unique<RecordingDevice>()),
       clock_(s.clock ? std::move(s.clock) : std::make_unique<SystemClock>()),
       random_(std::make_unique<Random>(s.seed ? s.seed : seedFromClock())),

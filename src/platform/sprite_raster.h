@@ -1,0 +1,22 @@
+#pragma once
+// Draws one sprite into an RGBA8 pixel buffer: the software renderer's inner loop.
+#include <span>
+
+#include "platform/math.h"
+#include "platform/texture.h"
+
+namespace pimble {
+
+struct Sprite;
+
+// `pixels` is `width` × `height`, bottom row first. `texelToPixel` takes texel coordinates of
+// the sprite's rectangle ((0, 0) to (rect.w, rect.h)) to target pixels; `tint` multiplies the
+// texels. Nearest-texel sampling, straight-alpha source-over blending. Degenerate or
+// non-finite placements draw nothing.
+void rasterSprite(std::span<Rgba> pixels, int width, int height, const Affine2& texelToPixel, const Sprite& sprite,
+                  Color tint);
+
+// A colour channel 0..1 as a byte, rounded; out-of-range and NaN values are clamped.
+uint8_t channelToByte(float channel);
+
+}  // namespace pimble
