@@ -1,5 +1,6 @@
 #include "platform/engine_components.h"
 
+#include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/physics2d.h"
@@ -16,6 +17,7 @@ void registerEngineComponents(Registry& r) {
   r.add<PolygonCollider2D>("PolygonCollider2D");
   r.add<Camera>("Camera");
   r.add<AudioSource>("AudioSource");
+  r.add<Animator>("Animator");
   r.add<UiHitTester>("UiHitTester");
 }
 
