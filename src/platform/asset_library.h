@@ -1,0 +1,79 @@
+#pragma once
+// The game's assets under the data folder, each loaded once and then shared: textures (PNG, or
+// any format a front end adds a decoder for), sprites cut from them, sound clips, animation
+// controllers and object templates.
+//
+// Asset paths are relative to the data folder ("art/duck.png") and may not leave it. Templates
+// are object trees built from data/templates/<name>.json; they belong to one engine (objects
+// keep a reference to theirs), live outside every scene and are only ever cloned.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace pimble {
+
+class Engine;
+class Object;
+class Texture;
+struct AnimatorController;
+struct AudioClip;
+struct Sprite;
+
+class AssetLibrary {
+ public:
+  // Turns a picture file into a texture; `pixelsPerUnit` tells a vector format how finely to
+  // rasterise. Returns null when the file cannot be decoded.
+  using ImageDecoder = std::function<std::shared_ptr<Texture>(const std::string& file, float pixelsPerUnit)>;
+
+  explicit AssetLibrary(std::string dataDir);
+  ~AssetLibrary();
+  AssetLibrary(const AssetLibrary&) = delete;
+  AssetLibrary& operator=(const AssetLibrary&) = delete;
+
+  const std::string& dataDir() const { return dataDir_; }
+  // Decoder for files with this extension ("svg" or ".svg", any case). PNG has one built in.
+  void setImageDecoder(std::string extension, ImageDecoder decoder);
+
+  // Every loader returns null and sets `error` on failure (missing file, unknown format, bad
+  // contents); a JSON null gives null with no error.
+  std::shared_ptr<Texture> texture(const std::string& path, float pixelsPerUnit, std::string& error);
+  // "art/duck.png", or {"texture": "art/sheet.png", "rect": [x, y, w, h], "pivot": [px, py],
+  // "pixelsPerUnit": 100} with all but "texture" optional (rect in pixels from the bottom-left).
+  std::shared_ptr<Sprite> sprite(const nlohmann::json& ref, std::string& error);
+  std::shared_ptr<AudioClip> clip(const std::string& path, std::string& error);
+  std::shared_ptr<AnimatorController> controller(const std::string& path, std::string& error);
+
+  // Templates, built on first use for each engine. On failure `error` gets one line for whoever
+  // refers to the template, and `fileErrors` (when given) every problem of its file. A template
+  // that fails once keeps failing with the same errors for that engine.
+  bool hasTemplate(const std::string& name) const;
+  std::vector<std::string> templateNames() const;  // sorted
+  Object* templateObject(Engine& engine, const std::string& name, std::string& error,
+                         std::vector<std::string>* fileErrors = nullptr);
+  // Drops the templates built for `engine`; call it before that engine goes away.
+  void releaseEngine(const Engine& engine);
+
+ private:
+  struct TemplateEntry {
+    std::unique_ptr<Object> root;
+    std::vector<std::string> errors;
+    bool building = false;
+  };
+  std::string fileFor(const std::string& relative) const { return dataDir_ + "/" + relative; }
+  std::string templateFile(const std::string& name) const;
+
+  std::string dataDir_;
+  std::map<std::string, ImageDecoder> decoders_;
+  std::map<std::pair<std::string, float>, std::shared_ptr<Texture>> textures_;
+  std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // by the reference's JSON text
+  std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::map<std::string, std::shared_ptr<AnimatorController>> controllers_;
+  std::map<const Engine*, std::map<std::string, TemplateEntry>> templates_;
+};
+
+}  // namespace pimble

@@ -1,0 +1,29 @@
+#pragma once
+// Builds object trees from their scene-data descriptions (the format is described in
+// scene_loader.h): first every object and component, then every field, so references reach
+// any object of the file. The trees stay outside the scene; no lifecycle call runs.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace pimble {
+
+class AssetLibrary;
+class Engine;
+class Object;
+
+struct BuildRequest {
+  std::string fileLabel;                 // names the file in every error, e.g. "data/scenes/Home.json"
+  const nlohmann::json* objects = nullptr;  // a list of object descriptions
+  std::string listKey = "objects";       // how errors name that list
+  std::string defaultRootName;           // for a root without "name" (templates); empty: required
+};
+
+// Returns every error found, each a line "<file>: object \"<path>\": <where>: <what>". On any
+// error `roots` is left empty.
+std::vector<std::string> buildObjectTrees(Engine& engine, AssetLibrary& assets, const BuildRequest& request,
+                                          std::vector<std::unique_ptr<Object>>& roots);
+
+}  // namespace pimble
