@@ -6,6 +6,7 @@
 
 #include "platform/ads.h"
 #include "platform/animation.h"
+#include "platform/asset_library.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/clock.h"
@@ -76,6 +77,7 @@ Engine::Engine(EngineServices s)
 
 Engine::~Engine() {
   // Components may reach the services while they go, so the tree goes first.
+  if (assets_) assets_->releaseEngine(*this);
   for (auto& root : roots_) {
     callDisable(*root);
     callDestroy(*root);
