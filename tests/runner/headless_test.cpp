@@ -1,0 +1,152 @@
+// The headless runner end to end on a small data folder: scripted input, the dump, the
+// screenshot, determinism, and the exit status for bad input.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/headless_runner.h"
+#include "platform/png.h"
+
+namespace pimble {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct HeadlessRun {
+  static inline int made = 0;
+  fs::path dir = fs::temp_directory_path() /
+                 ("pimble-run-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+  RunOptions options;
+  std::string out, err;
+  int status = -1;
+
+  HeadlessRun() {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    options.headless = true;
+    options.dataDir = PIMBLE_TEST_DATA_DIR "/runner_fixture";
+    options.prefsFile = (dir / "prefs.txt").string();
+    options.dumpFile = "-";
+    options.seconds = 1;
+    options.seed = 3;
+  }
+  ~HeadlessRun() { fs::remove_all(dir); }
+  std::string write(const std::string& name, const std::string& text) {
+    std::ofstream((dir / name).string()) << text;
+    return (dir / name).string();
+  }
+  json go() {
+    std::ostringstream o, e;
+    status = runHeadless(options, o, e);
+    out = o.str();
+    err = e.str();
+    return status == 0 && !out.empty() ? json::parse(out) : json();
+  }
+};
+
+TEST(Headless, DumpShowsTheSceneObjectsAndJournal) {
+  HeadlessRun r;
+  r.options.inputFile = r.write("in.txt", "at 0.25 call Speaker Play\nat 0.3 call Nobody Play\n");
+  const json d = r.go();
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(d["scene"], "Start");
+  EXPECT_NEAR(d["time"].get<double>(), 1.0, 1e-4);
+  EXPECT_EQ(d["timeScale"], 1.0);
+  ASSERT_EQ(d["scenes"].size(), 1u);
+  EXPECT_EQ(d["scenes"][0]["scene"], "Start");
+
+  const json* speaker = nullptr;
+  for (const json& o : d["objects"])
+    if (o["name"] == "Speaker") speaker = &o;
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_EQ((*speaker)["tag"], "Sound");
+  EXPECT_EQ((*speaker)["components"], json::array({"AudioSource"}));
+  EXPECT_EQ((*speaker)["animatorState"], nullptr);
+
+  // The scripted call and the animation event both started a sound, at their moments.
+  ASSERT_EQ(d["sounds"].size(), 2u) << d["sounds"].dump();
+  EXPECT_EQ(d["sounds"][0]["object"], "Speaker");
+  EXPECT_NEAR(d["sounds"][0]["time"].get<double>(), 0.25, 0.02);
+  EXPECT_EQ(d["sounds"][0]["clip"], "sounds/beep.wav");
+  EXPECT_EQ(d["sounds"][1]["object"], "Chime");
+  EXPECT_NEAR(d["sounds"][1]["time"].get<double>(), 0.5, 0.02);
+  bool logged = false;
+  for (const json& line : d["log"]) logged |= line.get<std::string>().find("Nobody") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+TEST(Headless, SameSeedSameRun) {
+  HeadlessRun a, b;
+  a.options.inputFile = a.write("in.txt", "at 0.1 tap 0 0\nat 0.2 call Speaker Play\n");
+  b.options.inputFile = b.write("in.txt", "at 0.1 tap 0 0\nat 0.2 call Speaker Play\n");
+  EXPECT_EQ(a.go(), b.go());
+}
+
+TEST(Headless, StartsAtTheGivenSceneAndStaysWhenItIsMissing) {
+  HeadlessRun r;
+  r.options.scene = "Second";
+  EXPECT_EQ(r.go()["scene"], "Second");
+  HeadlessRun missing;
+  missing.options.scene = "Play9";
+  const json d = missing.go();
+  EXPECT_EQ(d["scene"], "");
+  EXPECT_EQ(d["log"].back(), "scene not found: Play9");
+}
+
+TEST(Headless, ScreenshotIsTheFramedView) {
+  HeadlessRun r;
+  r.options.dumpFile.clear();
+  r.options.screenshotFile = (r.dir / "shot.png").string();
+  r.go();
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::ifstream in(r.options.screenshotFile, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  auto picture = decodePng(bytes);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 600);
+  EXPECT_EQ(picture->height(), 1000);
+  EXPECT_EQ(picture->getPixel(300, 500), (Rgba{0xFF, 0xD9, 0xC2, 0xFF}));
+}
+
+TEST(Headless, BadInputFileIsOneLineAndStatusTwo) {
+  HeadlessRun r;
+  r.options.inputFile = r.write("in.txt", "at 1 tap 0 0\nat 2 wiggle\n");
+  r.go();
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("in.txt:2: unknown event \"wiggle\""), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  HeadlessRun missing;
+  missing.options.inputFile = (missing.dir / "none.txt").string();
+  missing.go();
+  EXPECT_EQ(missing.status, 2);
+}
+
+TEST(Headless, ProgramRejectsBadArgumentsWithStatusTwo) {
+  const std::string command = std::string(PIMBLE_BINARY) + " --headless --network maybe 2>&1";
+  FILE* p = popen(command.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[512];
+  std::string text;
+  while (fgets(buf, sizeof buf, p)) text += buf;
+  const int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(text.rfind("pimbletot: --network is online or offline\n", 0), 0u) << text;
+}
+
+TEST(Headless, CheckDataPassesOnTheGamesOwnData) {
+  RunOptions o;
+  o.dataDir = PIMBLE_GAME_DATA_DIR;
+  std::ostringstream out, err;
+  EXPECT_EQ(runDataCheck(o, out, err), 0) << err.str();
+}
+
+}  // namespace
+}  // namespace pimble
