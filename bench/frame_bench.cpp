@@ -45,7 +45,7 @@ void BM_FrameOfBusyScene(benchmark::State& state) {
     o.addComponent<Wanderer>();
     if (i % 4 == 0) {
       auto& box = o.addComponent<BoxCollider2D>();
-      box.size = {0.8f, 0.8f};
+      box.size = {1.5f, 1.5f};
       box.isTrigger = i % 8 == 0;
     }
   }
