@@ -1,0 +1,32 @@
+#!/usr/bin/env python3
+"""Writes every picture under data/art/ from the drawing modules beside this script.
+
+Usage: scripts/art/make_art.py [data/art]
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import baby  # noqa: E402
+
+MODULES = [baby]
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art")
+    count = 0
+    for module in MODULES:
+        for name, doc in module.pictures().items():
+            target = os.path.join(out_dir, name)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, "w", encoding="utf-8") as out:
+                out.write(doc.svg())
+            count += 1
+    print("wrote %d pictures to %s" % (count, out_dir))
+
+
+if __name__ == "__main__":
+    main()
