@@ -9,9 +9,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import backgrounds  # noqa: E402
 import baby  # noqa: E402
 
-MODULES = [baby]
+MODULES = [baby, backgrounds]
 
 
 def main():
