@@ -8,6 +8,7 @@
 #include "platform/animation.h"
 #include "platform/asset_library.h"
 #include "platform/audio.h"
+#include "platform/build_settings.h"
 #include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/device_services.h"
@@ -68,7 +69,8 @@ Engine::Engine(EngineServices s)
       random_(std::make_unique<Random>(s.seed ? s.seed : seedFromClock())),
       renderer_(s.renderer ? std::move(s.renderer) : std::make_unique<NoRenderer>()),
       scenes_(std::move(s.scenes)),
-      assets_(std::move(s.assets)) {
+      assets_(std::move(s.assets)),
+      settings_(s.settings ? std::move(s.settings) : std::make_shared<const BuildSettings>()) {
   if (!registry_) throw std::invalid_argument("the engine needs a component registry");
 #ifndef NDEBUG
   strictNames_ = true;

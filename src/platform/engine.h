@@ -5,6 +5,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/arg.h"
@@ -19,6 +21,7 @@ class AdService;
 class AssetLibrary;
 class AudioBackend;
 class AudioSystem;
+class BuildSettings;
 class Camera;
 class Clock;
 class DeviceServices;
@@ -50,6 +53,7 @@ struct EngineServices {
   std::unique_ptr<Renderer> renderer;                 // default: the software renderer
   std::shared_ptr<SceneSource> scenes;                // where scene data comes from; may be empty
   std::shared_ptr<AssetLibrary> assets;               // pictures, sounds, clips; may be empty
+  std::shared_ptr<const BuildSettings> settings;      // addresses and ids of the build; default: none set
   uint64_t seed = 0;                                  // random seed; 0 picks one from the clock
   bool strictNames = false;                           // unknown deferred-call names throw
 };
@@ -135,6 +139,11 @@ class Engine {
   Renderer& renderer() { return *renderer_; }
   AssetLibrary* assets() const { return assets_.get(); }
   Journal& journal() { return journal_; }
+  const BuildSettings& settings() const { return *settings_; }
+  // State a game class keeps for the engine's whole life ("class-level" state, shared by every
+  // instance and every scene): one T per type, value-initialised on first use.
+  template <class T>
+  T& classState();
   // Device requests, recorded in the journal. Only store and web addresses are ever opened.
   void openUrl(const std::string& url);
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes);
@@ -183,6 +192,8 @@ class Engine {
   std::unique_ptr<Renderer> renderer_;
   std::shared_ptr<SceneSource> scenes_;
   std::shared_ptr<AssetLibrary> assets_;
+  std::shared_ptr<const BuildSettings> settings_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Handle<Component>> pendingStart_;
@@ -194,6 +205,13 @@ class Engine {
   bool scenePending_ = false;
   Handle<Component> pressedCollider_;  // the collider a press began over
 };
+
+template <class T>
+T& Engine::classState() {
+  std::shared_ptr<void>& slot = classStates_[typeid(T)];
+  if (!slot) slot = std::make_shared<T>();
+  return *static_cast<T*>(slot.get());
+}
 
 template <class T>
 std::vector<T*> Engine::findAll(bool includeInactive) const {

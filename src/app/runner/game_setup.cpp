@@ -48,6 +48,15 @@ std::string resolveDataDir(const RunOptions& o) {
   return PIMBLE_DATA_DIR;
 }
 
+BuildSettings readBuildSettings(const RunOptions& o, const std::string& dataDir) {
+  std::string error;
+  BuildSettings settings = BuildSettings::fromFile(dataDir + "/settings.json", error);
+  std::string server = o.server;
+  if (const char* env = std::getenv("PIMBLETOT_SERVER"); server.empty() && env) server = env;
+  if (!server.empty()) settings.set(BuildSettings::kServerKey, server);
+  return settings;
+}
+
 EngineServices makeGameServices(const RunOptions& o, const std::string& dataDir) {
   EngineServices s;
   s.registry = makeGameRegistry();
@@ -55,6 +64,7 @@ EngineServices makeGameServices(const RunOptions& o, const std::string& dataDir)
   s.preferences = std::make_unique<FilePreferences>(prefsPath);
   s.assets = std::make_shared<AssetLibrary>(dataDir);
   s.scenes = std::make_shared<DataSceneSource>(dataDir, s.assets);
+  s.settings = std::make_shared<const BuildSettings>(readBuildSettings(o, dataDir));
   s.seed = o.seed;
   return s;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/runner/command_line.h"
+#include "platform/build_settings.h"
 #include "platform/engine.h"
 
 namespace pimble {
@@ -21,6 +22,10 @@ std::shared_ptr<Registry> makeGameRegistry();
 ProjectSettings readProjectSettings(const std::string& dataDir, std::string& error);
 // The data folder: --data, else $PIMBLETOT_DATA, else the one the build was made from.
 std::string resolveDataDir(const RunOptions& options);
+
+// The build settings of data/settings.json, with the server base taken from --server, else from
+// $PIMBLETOT_SERVER, else from the file. A missing or broken file gives empty settings.
+BuildSettings readBuildSettings(const RunOptions& options, const std::string& dataDir);
 
 // An engine for the game with the devices left empty (the caller adds them), its preferences
 // from the options' file, and the scenes and assets of the data folder.
