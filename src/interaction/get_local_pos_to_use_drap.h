@@ -1,0 +1,18 @@
+#pragma once
+// Makes the place where a tool stands now its home: copies the object's local position into the
+// positionDefaultToUse of the DrapItem beside it, when created and whenever a step asks.
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class GetLocalPosToUseDrap : public Component {
+ public:
+  static void describe(ClassBuilder<GetLocalPosToUseDrap>& c);
+
+  void GetLocal();
+
+  void awake() override { GetLocal(); }
+};
+
+}  // namespace pimble

@@ -1,0 +1,13 @@
+#pragma once
+// Where the primary pointer is in the world: its screen position through the main camera's
+// screen-to-world conversion at screen depth 0 (the screen position itself when the scene has no
+// camera, as the engine's own pointer dispatch does). Only x and y are meaningful.
+#include "platform/math.h"
+
+namespace pimble {
+
+class Engine;
+
+Vec2 pointerWorld(Engine& engine);
+
+}  // namespace pimble
