@@ -1,7 +1,12 @@
 #include "game/subsystems.h"
 #include "interaction/active_to_play.h"
+#include "interaction/check_show_gr.h"
 #include "interaction/drap_item.h"
+#include "interaction/finish_screen.h"
+#include "interaction/get_help_with_name.h"
 #include "interaction/get_local_pos_to_use_drap.h"
+#include "interaction/item_first.h"
+#include "interaction/show_helps.h"
 #include "platform/registry.h"
 
 namespace pimble {
@@ -10,6 +15,11 @@ void registerInteractionComponents(Registry& registry) {
   registry.add<DrapItem>("DrapItem");
   registry.add<GetLocalPosToUseDrap>("GetLocalPosToUseDrap");
   registry.add<ActiveToPlay>("ActiveToPlay");
+  registry.add<ItemFirst>("ItemFirst");
+  registry.add<FinishScreen>("FinishScreen");
+  registry.add<GetHelpWithName>("GetHelpWithName");
+  registry.add<ShowHelps>("ShowHelps");
+  registry.add<CheckShowGR>("CheckShowGR");
 }
 
 }  // namespace pimble

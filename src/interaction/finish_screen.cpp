@@ -1,0 +1,20 @@
+#include "interaction/finish_screen.h"
+
+#include "platform/animation.h"
+#include "platform/engine.h"
+
+namespace pimble {
+
+void FinishScreen::describe(ClassBuilder<FinishScreen>& c) {
+  c.field("aniNext", &FinishScreen::aniNext).field("effFinishScreen", &FinishScreen::effFinishScreen);
+  c.method("Finish", &FinishScreen::Finish);
+}
+
+void FinishScreen::Finish() {
+  if (aniNext) aniNext->setEnabled(true);
+  if (effFinishScreen) effFinishScreen->setActive(true);
+  // The scene sound player is reached by name, so a scene without one simply stays quiet.
+  if (Object* player = engine().find("BGScreen")) engine().sendMessage(*player, "PlayAudioFinishScreen");
+}
+
+}  // namespace pimble

@@ -1,0 +1,22 @@
+#pragma once
+// Marks a care scene as done: the scene's next control starts its animation, the finishing
+// effect shows and the scene sound player plays the scene-finished sound. Stores nothing and
+// loads nothing; what the next control does is scene data.
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class Animator;
+
+class FinishScreen : public Component {
+ public:
+  static void describe(ClassBuilder<FinishScreen>& c);
+
+  Handle<Animator> aniNext;
+  Handle<Object> effFinishScreen;
+
+  void Finish();
+};
+
+}  // namespace pimble
