@@ -6,7 +6,10 @@
 #include "interaction/get_help_with_name.h"
 #include "interaction/get_local_pos_to_use_drap.h"
 #include "interaction/item_first.h"
+#include "interaction/press_button_in_dialog_quit.h"
 #include "interaction/show_helps.h"
+#include "interaction/tween_press.h"
+#include "interaction/tween_press2.h"
 #include "platform/registry.h"
 
 namespace pimble {
@@ -20,6 +23,9 @@ void registerInteractionComponents(Registry& registry) {
   registry.add<GetHelpWithName>("GetHelpWithName");
   registry.add<ShowHelps>("ShowHelps");
   registry.add<CheckShowGR>("CheckShowGR");
+  registry.add<TweenPress>("TweenPress");
+  registry.add<TweenPress2>("TweenPress2");
+  registry.add<PressButtonInDialogQuit>("PressButtonInDialogQuit");
 }
 
 }  // namespace pimble

@@ -1,0 +1,42 @@
+#include "interaction/tween_press.h"
+
+#include "interaction/sound_guard.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+
+namespace pimble {
+
+void TweenPress::describe(ClassBuilder<TweenPress>& c) {
+  describeSpring(c);
+  c.field("PlaySoundClick", &TweenPress::PlaySoundClick)
+      .field("audioclick", &TweenPress::audioclick)
+      .field("myHelp", &TweenPress::myHelp);
+  c.method("Press", &TweenPress::Press).method("PlayAudioClick", &TweenPress::PlayAudioClick);
+}
+
+void TweenPress::onPointerClick() {
+  // An open privacy popup takes every click for itself.
+  if (!engine().find("Privacy")) Press();
+}
+
+void TweenPress::Press() {
+  if (engine().paused() || IsPress) return;
+  if (PlaySoundClick) {
+    if (audioclick) {
+      PlayAudioClick();
+    } else if (Object* music = engine().find("BG")) {
+      engine().sendMessage(*music, "PlayAudioClick");  // the common click of the music object
+    }
+  }
+  IsPress = true;
+  if (myHelp) myHelp->setActive(false);
+  shrink();
+}
+
+void TweenPress::PlayAudioClick() {
+  auto* player = object().getComponent<AudioSource>();
+  if (!player) player = &object().addComponent<AudioSource>();
+  playIfSoundOn(engine(), player, audioclick, {.loop = false, .volume = 1});
+}
+
+}  // namespace pimble
