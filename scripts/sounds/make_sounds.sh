@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# Makes every sound under data/sounds/ from the recipes below (sox and espeak-ng).
+# Effects: mono 44.1 kHz WAV, under a second, peaks at -3 dB, a few ms of fade at both ends.
+# Music: mono 22.05 kHz Ogg loops in a major pentatonic scale, quieter than the effects.
+# Voice: espeak-ng, higher and slower than its default, as Ogg.
+# Usage: scripts/sounds/make_sounds.sh [out_dir]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+out="${1:-$root/data/sounds}"
+mkdir -p "$out"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+RATE=44100
+PEAK=-3        # effects and voice, dB
+MUSIC_PEAK=-11 # music sits well under the effects
+SOX=(sox -R -q) # -R: the same noise every run, so remaking changes only what a recipe changes
+
+# Note names to Hz (equal temperament, A4 = 440).
+hz() {
+  local name=$1 letter octave semis
+  letter=${name%%[0-9]*}; octave=${name#"$letter"}
+  case $letter in
+    C) semis=-9 ;; C#) semis=-8 ;; D) semis=-7 ;; D#) semis=-6 ;; E) semis=-5 ;; F) semis=-4 ;;
+    F#) semis=-3 ;; G) semis=-2 ;; G#) semis=-1 ;; A) semis=0 ;; A#) semis=1 ;; B) semis=2 ;;
+    *) echo "unknown note $name" >&2; exit 1 ;;
+  esac
+  awk -v s="$semis" -v o="$octave" 'BEGIN { printf "%.2f", 440 * 2 ^ ((s + (o - 4) * 12) / 12) }'
+}
+
+# A soft bell: the fundamental with a little of the fourth harmonic, decaying over its length.
+bell() { # out freq seconds [rate]
+  local f=$2 len=$3 rate=${4:-$RATE}
+  "${SOX[@]}" -r "$rate" -c 2 -n -c 1 "$1" synth "$len" sine "$f" sine "$(awk -v f="$f" 'BEGIN{print f*4}')" \
+    remix 1v0.8,2v0.12 fade q 0.004 "$len" "$(awk -v l="$len" 'BEGIN{print l*0.92}')" \
+    fade l 0 "$len" "$(awk -v l="$len" 'BEGIN{print l*0.8}')"
+}
+
+# Finish an effect: trim, gentle fades at both ends, peak level, 16-bit mono.
+finish() { # in out
+  "${SOX[@]}" "$1" -r "$RATE" -c 1 "$tmp/finish.wav"
+  "${SOX[@]}" "$tmp/finish.wav" -b 16 "$2" fade q 0.004 -0 0.008 norm "$PEAK"
+}
+
+# Notes started one after another (each at a multiple of step) and left to ring together.
+jingle() { # out step note_seconds note...
+  local target=$1 step=$2 len=$3; shift 3
+  local inputs=() i=0 note
+  for note in "$@"; do
+    bell "$tmp/j$i.wav" "$(hz "$note")" "$len"
+    "${SOX[@]}" "$tmp/j$i.wav" "$tmp/jp$i.wav" pad "$(awk -v i=$i -v s="$step" 'BEGIN{print i*s}')"
+    inputs+=("$tmp/jp$i.wav"); i=$((i + 1))
+  done
+  if [ ${#inputs[@]} -eq 1 ]; then cp "${inputs[0]}" "$target"; else "${SOX[@]}" -m "${inputs[@]}" "$target"; fi
+}
+
+# ---- cheers: three or four rising notes each, so a random pick varies ----
+jingle "$tmp/c1.wav" 0.10 0.42 C5 E5 G5 C6;  finish "$tmp/c1.wav" "$out/cheer_1.wav"
+jingle "$tmp/c2.wav" 0.09 0.40 D5 G5 A5 D6;  finish "$tmp/c2.wav" "$out/cheer_2.wav"
+jingle "$tmp/c3.wav" 0.13 0.50 E5 A5 C6;     finish "$tmp/c3.wav" "$out/cheer_3.wav"
+jingle "$tmp/c4.wav" 0.07 0.45 G5 A5 C6 E6;  finish "$tmp/c4.wav" "$out/cheer_4.wav"
+
+# ---- sparkle: a quick high run ----
+jingle "$tmp/sp.wav" 0.045 0.28 E6 G6 A6 C7 E7
+finish "$tmp/sp.wav" "$out/sparkle.wav"
+
+# ---- fanfare: a rising arpeggio into a held chord, with a sparkle on top ----
+jingle "$tmp/fa.wav" 0.14 0.6 C5 E5 G5 C6
+for n in C5 E5 G5 C6 E6; do
+  "${SOX[@]}" -n -r $RATE -c 1 "$tmp/ch_$n.wav" synth 1.3 sine "$(hz "$n")" tremolo 6 18 fade q 0.05 1.3 0.9
+done
+"${SOX[@]}" -m "$tmp"/ch_*.wav "$tmp/chord.wav"
+"${SOX[@]}" "$tmp/chord.wav" "$tmp/chord_p.wav" pad 0.56
+jingle "$tmp/fs.wav" 0.05 0.3 G6 A6 C7 D7 E7 G7
+"${SOX[@]}" "$tmp/fs.wav" "$tmp/fs_p.wav" pad 0.8
+"${SOX[@]}" -m -v 0.45 "$tmp/fa.wav" -v 0.4 "$tmp/chord_p.wav" -v 0.25 "$tmp/fs_p.wav" "$tmp/fanfare.wav"
+finish "$tmp/fanfare.wav" "$out/fanfare.wav"
+
+# ---- start-up sound: a slow chime up the scale ----
+jingle "$tmp/logo.wav" 0.12 0.5 C5 E5 G5 A5 C6
+finish "$tmp/logo.wav" "$out/logo.wav"
+
+# ---- interface ----
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/click.wav" synth 0.05 sine 1400:900 fade q 0.002 0.05 0.04
+finish "$tmp/click.wav" "$out/click.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/pop.wav" synth 0.09 sine 320:1500 fade q 0.003 0.09 0.06
+finish "$tmp/pop.wav" "$out/pop.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/whoosh.wav" synth 0.45 pinknoise band 900 700 fade q 0.18 0.45 0.26 \
+  phaser 0.8 0.74 3 0.4 0.5 -t
+finish "$tmp/whoosh.wav" "$out/whoosh.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/rise.wav" synth 0.4 sine 380:900 fade q 0.05 0.4 0.2
+jingle "$tmp/openb.wav" 0.06 0.45 G5 C6
+"${SOX[@]}" "$tmp/openb.wav" "$tmp/openb_p.wav" pad 0.25
+"${SOX[@]}" -m -v 0.3 "$tmp/rise.wav" -v 0.6 "$tmp/openb_p.wav" "$tmp/open.wav"
+finish "$tmp/open.wav" "$out/open.wav"
+
+# ---- care actions ----
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/brush.wav" synth 0.9 pinknoise highpass 2500 lowpass 7000 tremolo 8 90 \
+  fade q 0.05 0.9 0.1
+finish "$tmp/brush.wav" "$out/brush.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/w1.wav" synth 0.95 pinknoise band 1400 900 tremolo 11 35
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/w2.wav" synth 0.95 brownnoise lowpass 900
+"${SOX[@]}" -m -v 0.5 "$tmp/w1.wav" -v 0.4 "$tmp/w2.wav" "$tmp/water.wav" fade q 0.08 0.95 0.2
+finish "$tmp/water.wav" "$out/water.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/s1.wav" synth 0.55 brownnoise lowpass 1200 fade q 0.005 0.55 0.5
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/s2.wav" synth 0.25 whitenoise highpass 2500 lowpass 6000 fade q 0.003 0.25 0.23
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/s3.wav" synth 0.12 sine 260:700 fade q 0.003 0.12 0.1
+"${SOX[@]}" "$tmp/s3.wav" "$tmp/s3p.wav" pad 0.12
+"${SOX[@]}" -m -v 0.5 "$tmp/s1.wav" -v 0.25 "$tmp/s2.wav" -v 0.2 "$tmp/s3p.wav" "$tmp/splash.wav"
+finish "$tmp/splash.wav" "$out/splash.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/q1.wav" synth 0.16 sine 1100:1700 tremolo 28 35 fade q 0.01 0.16 0.06
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/q2.wav" synth 0.2 sine 1250:1900 tremolo 28 35 fade q 0.01 0.2 0.08
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/qgap.wav" trim 0 0.05
+"${SOX[@]}" "$tmp/q1.wav" "$tmp/qgap.wav" "$tmp/q2.wav" "$tmp/squeak.wav"
+finish "$tmp/squeak.wav" "$out/squeak.wav"
+for i in 0 1 2; do
+  "${SOX[@]}" -n -r $RATE -c 1 "$tmp/m$i.wav" synth 0.13 brownnoise lowpass 1000 highpass 150 fade q 0.005 0.13 0.1
+  "${SOX[@]}" "$tmp/m$i.wav" "$tmp/mp$i.wav" pad "$(awk -v i=$i 'BEGIN{print i*0.2}')"
+done
+"${SOX[@]}" -m -v 0.5 "$tmp/mp0.wav" -v 0.42 "$tmp/mp1.wav" -v 0.35 "$tmp/mp2.wav" "$tmp/chew.wav"
+finish "$tmp/chew.wav" "$out/chew.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/g1.wav" synth 0.12 sine 520:170 fade q 0.005 0.12 0.05
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/g2.wav" synth 0.1 sine 200:620 fade q 0.005 0.1 0.07
+"${SOX[@]}" "$tmp/g1.wav" "$tmp/g2.wav" "$tmp/gulp.wav" lowpass 1500
+finish "$tmp/gulp.wav" "$out/gulp.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/k1.wav" synth 0.03 whitenoise highpass 1500 fade q 0.001 0.03 0.025
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/k2.wav" synth 0.05 whitenoise band 3000 1500 fade q 0.001 0.05 0.045
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/kgap.wav" trim 0 0.07
+"${SOX[@]}" "$tmp/k1.wav" "$tmp/kgap.wav" "$tmp/k2.wav" "$tmp/shutter.wav"
+finish "$tmp/shutter.wav" "$out/shutter.wav"
+
+# ---- music: each voice is a run of notes whose lengths add up to the loop exactly ----
+# voice out beat_seconds rate sound note:beats ...   (sound: bell or pad; note "R" rests)
+voice() {
+  local target=$1 beat=$2 rate=$3 kind=$4; shift 4
+  local parts=() i=0 item note beats len
+  for item in "$@"; do
+    note=${item%%:*}; beats=${item#*:}
+    len=$(awk -v b="$beats" -v s="$beat" 'BEGIN{printf "%.4f", b*s}')
+    if [ "$note" = R ]; then
+      "${SOX[@]}" -n -r "$rate" -c 1 "$tmp/v$i.wav" trim 0 "$len"
+    elif [ "$kind" = bell ]; then
+      bell "$tmp/v$i.wav" "$(hz "$note")" "$len" "$rate"
+    else
+      "${SOX[@]}" -n -r "$rate" -c 1 "$tmp/v$i.wav" synth "$len" sine "$(hz "$note")" \
+        fade q "$(awk -v l="$len" 'BEGIN{print l*0.25}')" "$len" "$(awk -v l="$len" 'BEGIN{print l*0.45}')"
+    fi
+    parts+=("$tmp/v$i.wav"); i=$((i + 1))
+  done
+  "${SOX[@]}" "${parts[@]}" "$target"
+}
+
+music() { # out melody bass pad
+  "${SOX[@]}" -m -v 0.5 "$2" -v 0.28 "$3" -v 0.18 "$4" -r 22050 -c 1 "$tmp/mix.wav" lowpass 6000
+  "${SOX[@]}" "$tmp/mix.wav" -C 1 "$1" fade q 0.005 -0 0.01 norm "$MUSIC_PEAK"
+}
+
+# Menu: C major pentatonic, 100 beats a minute, ten bars of four (24 s).
+B=0.6
+voice "$tmp/menu_mel.wav" $B 22050 bell \
+  E5:1 G5:1 A5:1 G5:1  E5:1 C5:1 D5:2  D5:1 E5:1 G5:1 E5:1  D5:1 C5:1 C5:2 \
+  G5:1 A5:1 C6:1 A5:1  G5:1 E5:1 G5:2  A5:1 G5:1 E5:1 D5:1  E5:1 D5:1 D5:2 \
+  E5:0.5 G5:0.5 A5:1 G5:1 E5:1  D5:1 E5:1 C5:2
+voice "$tmp/menu_bass.wav" $B 22050 bell \
+  C3:2 G3:2  A2:2 E3:2  G2:2 D3:2  C3:2 G3:2  C3:2 G3:2  A2:2 E3:2  G2:2 D3:2  D3:2 A3:2 \
+  C3:2 G3:2  C3:2 G2:2
+voice "$tmp/menu_pad.wav" $B 22050 pad \
+  G4:4 E4:4 D4:4 E4:4 G4:4 E4:4 D4:4 A4:4 G4:4 E4:4
+music "$out/music_menu.ogg" "$tmp/menu_mel.wav" "$tmp/menu_bass.wav" "$tmp/menu_pad.wav"
+
+# Care scenes: G major pentatonic, a slow waltz at 90 beats a minute, twelve bars of three (24 s).
+B=0.6667
+voice "$tmp/care_mel.wav" $B 22050 bell \
+  B4:2 D5:1  E5:2 D5:1  B4:1 A4:1 G4:1  A4:3 \
+  B4:2 D5:1  E5:1 G5:1 E5:1  D5:2 B4:1  D5:3 \
+  E5:2 D5:1  B4:1 D5:1 A4:1  B4:1 A4:1 G4:1  G4:3
+voice "$tmp/care_bass.wav" $B 22050 bell \
+  G2:1 D3:2  E2:1 B2:2  G2:1 D3:2  D2:1 A2:2  G2:1 D3:2  E2:1 B2:2  G2:1 D3:2  D2:1 A2:2 \
+  E2:1 B2:2  G2:1 D3:2  D2:1 A2:2  G2:1 D3:2
+voice "$tmp/care_pad.wav" $B 22050 pad \
+  B3:3 B3:3 D4:3 A3:3 B3:3 B3:3 D4:3 A3:3 B3:3 D4:3 A3:3 B3:3
+music "$out/music_care.ogg" "$tmp/care_mel.wav" "$tmp/care_bass.wav" "$tmp/care_pad.wav"
+
+# Start-up clip: two seconds of bells over a held chord.
+voice "$tmp/intro_mel.wav" 0.2 $RATE bell C5:1 E5:1 G5:1 A5:1 C6:1 G5:1 C6:4
+voice "$tmp/intro_pad.wav" 2.0 $RATE pad C4:1
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/intro_p2.wav" synth 2.0 sine "$(hz G4)" fade q 0.3 2.0 0.9
+"${SOX[@]}" -m -v 0.6 "$tmp/intro_mel.wav" -v 0.2 "$tmp/intro_pad.wav" -v 0.15 "$tmp/intro_p2.wav" "$tmp/intro.wav"
+"${SOX[@]}" "$tmp/intro.wav" -C 3 "$out/intro.ogg" fade q 0.005 -0 0.2 norm "$PEAK"
+
+# ---- voice lines: friendly, higher and slower than espeak-ng's default ----
+say() { # out words
+  espeak-ng -v en-us+f2 -s 130 -p 70 --stdout "$2" > "$tmp/say.wav"
+  "${SOX[@]}" "$tmp/say.wav" -r $RATE -c 1 "$tmp/say2.wav" highpass 90 lowpass 7000 pad 0.03 0.08
+  "${SOX[@]}" "$tmp/say2.wav" -C 3 "$1" fade q 0.005 -0 0.02 norm "$PEAK"
+}
+say "$out/praise.ogg" "Great job!"
+say "$out/voice_lets_brush.ogg" "Let's brush!"
+say "$out/voice_all_clean.ogg" "All clean!"
+say "$out/voice_yummy.ogg" "Yummy!"
+say "$out/voice_so_pretty.ogg" "So pretty!"
+
+# ---- report lengths and peaks; effects must stay under a second ----
+status=0
+for f in "$out"/*.wav "$out"/*.ogg; do
+  len=$(soxi -D "$f")
+  peak=$(sox "$f" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')
+  printf '%-24s %6.2f s  peak %6s dB\n' "$(basename "$f")" "$len" "$peak"
+  case $(basename "$f") in
+    fanfare.wav|*.ogg) ;;
+    *.wav) awk -v l="$len" 'BEGIN{exit !(l >= 1.0)}' && { echo "  too long for an effect"; status=1; } ;;
+  esac
+done
+exit $status
