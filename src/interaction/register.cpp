@@ -8,6 +8,9 @@
 #include "interaction/item_first.h"
 #include "interaction/press_button_in_dialog_quit.h"
 #include "interaction/show_helps.h"
+#include "interaction/show_popup.h"
+#include "interaction/soap_destroy.h"
+#include "interaction/sorting_layer.h"
 #include "interaction/tween_press.h"
 #include "interaction/tween_press2.h"
 #include "platform/registry.h"
@@ -26,6 +29,9 @@ void registerInteractionComponents(Registry& registry) {
   registry.add<TweenPress>("TweenPress");
   registry.add<TweenPress2>("TweenPress2");
   registry.add<PressButtonInDialogQuit>("PressButtonInDialogQuit");
+  registry.add<SortingLayer>("SortingLayer");
+  registry.add<SoapDestroy>("SoapDestroy");
+  registry.add<ShowPopup>("ShowPopup");
 }
 
 }  // namespace pimble
