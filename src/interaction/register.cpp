@@ -7,12 +7,15 @@
 #include "interaction/get_local_pos_to_use_drap.h"
 #include "interaction/item_first.h"
 #include "interaction/press_button_in_dialog_quit.h"
+#include "interaction/press_hop_kem.h"
 #include "interaction/show_helps.h"
 #include "interaction/show_popup.h"
 #include "interaction/soap_destroy.h"
 #include "interaction/sorting_layer.h"
+#include "interaction/tween_manager.h"
 #include "interaction/tween_press.h"
 #include "interaction/tween_press2.h"
+#include "interaction/tween_scroll_eff.h"
 #include "platform/registry.h"
 
 namespace pimble {
@@ -32,6 +35,9 @@ void registerInteractionComponents(Registry& registry) {
   registry.add<SortingLayer>("SortingLayer");
   registry.add<SoapDestroy>("SoapDestroy");
   registry.add<ShowPopup>("ShowPopup");
+  registry.add<TweenManager>("TweenManager");
+  registry.add<PressHopKem>("PressHopKem");
+  registry.add<TweenScrollEff>("TweenScrollEff");
 }
 
 }  // namespace pimble

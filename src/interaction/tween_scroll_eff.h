@@ -1,0 +1,20 @@
+#pragma once
+// Slides an object to a marker's world position at scene start, and again whenever asked.
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class TweenScrollEff : public Component {
+ public:
+  static void describe(ClassBuilder<TweenScrollEff>& c);
+
+  Handle<Object> Target;
+  float TimeSroll = 0;
+
+  void Scroll();
+
+  void start() override { Scroll(); }
+};
+
+}  // namespace pimble
