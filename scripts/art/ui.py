@@ -127,18 +127,21 @@ def button(name):
 def logo():
     doc = Doc(500, 300)
     # a puffy cloud plaque behind the face
-    parts = [(250, 160, 118), (130, 185, 78), (370, 185, 78), (70, 215, 46), (430, 215, 46),
-             (185, 105, 70), (315, 105, 70), (250, 222, 70)]
+    for i, colour in enumerate((CORAL, SUNNY, MINT, SKY, GRAPE)):
+        r = 232 - i * 16
+        doc.add(path("M %s 250 A %s %s 0 0 1 %s 250" % (f(250 - r), f(r), f(r), f(250 + r)), "none",
+                     stroke(16, light(colour, 0.25))))
+    parts = [(250, 168, 112), (136, 192, 74), (364, 192, 74), (78, 224, 44), (422, 224, 44),
+             (190, 118, 66), (310, 118, 66), (250, 230, 66)]
     blob(doc, parts, light(PINK, 0.1), 6)
     doc.add(ellipse(150, 110, 46, 20, WHITE, alpha(0.5) + ' transform="rotate(-25 150 110)"'))
-    doc.add(path("M 60 250 Q 250 300 440 250", "none", stroke(10, mix(PINK, CORAL, 0.3)) + ' stroke-opacity="0.5"'))
-    for x, y, r in ((70, 90, 30), (430, 80, 24), (110, 40, 14), (460, 150, 14), (400, 30, 12)):
+    for x, y, r in ((36, 150, 22), (470, 140, 18), (60, 96, 12), (446, 92, 10)):
         props.bubble(doc, x, y, r, 4)
-    baby.head_in(doc, SKINS[1], 250, 168, 250, 6, mouth="open")
-    props.star(doc, 392, 222, 38, SUNNY, 5)
-    props.star(doc, 100, 220, 24, light(TEAL, 0.2), 5)
-    props.twinkle(doc, 350, 60, 14, SUNNY, 1)
-    props.twinkle(doc, 160, 275, 10, WHITE, 1)
+    baby.head_in(doc, SKINS[1], 250, 166, 236, 6, mouth="open")
+    props.star(doc, 392, 228, 38, SUNNY, 5)
+    props.star(doc, 104, 232, 26, light(TEAL, 0.2), 5)
+    props.twinkle(doc, 330, 70, 14, WHITE, 1)
+    props.twinkle(doc, 168, 66, 10, WHITE, 1)
     return doc
 
 
@@ -148,7 +151,7 @@ DIGITS = {
     1: "M 36 34 L 58 16 L 58 124",
     2: "M 24 44 C 24 6 82 6 80 44 C 79 70 44 92 22 124 L 82 124",
     3: "M 24 30 C 38 4 84 8 78 42 C 74 62 56 66 46 66 C 60 66 86 72 82 100 C 78 134 32 134 22 110",
-    4: "M 64 124 L 64 16 L 18 88 L 88 88",
+    4: "M 46 16 L 20 86 L 88 86 M 68 50 L 68 124",
     5: "M 80 16 L 32 16 L 27 62 C 45 50 85 52 84 90 C 83 130 35 132 22 110",
     6: "M 74 18 C 44 18 22 52 22 88 C 22 118 40 128 54 128 C 74 128 86 112 86 94 "
        "C 86 74 72 62 54 62 C 38 62 24 74 22 88",
@@ -205,7 +208,7 @@ def level_highlight():
     return doc
 
 
-TRAIL = [(300, 900), (150, 780), (420, 660), (180, 540), (430, 420), (200, 300), (380, 180)]
+TRAIL = [(300, 860), (160, 755), (420, 650), (180, 545), (420, 440), (190, 335), (390, 230)]
 
 
 def level_path():
@@ -214,8 +217,9 @@ def level_path():
     for (x0, y0), (x1, y1) in zip(TRAIL, TRAIL[1:]):
         my = (y0 + y1) / 2
         d += " C %s %s %s %s %s %s" % (f(x0), f(my), f(x1), f(my), f(x1), f(y1))
-    doc.add(path(d, "none", stroke(30, light(PEACH, 0.1)) + ' stroke-opacity="0.9"'))
-    doc.add(path(d, "none", stroke(14, WHITE) + ' stroke-dasharray="1 30"'))
+    doc.add(path(d, "none", stroke(40 + 2 * SW)))
+    doc.add(path(d, "none", stroke(40, light(PEACH, 0.1))))
+    doc.add(path(d, "none", stroke(18, WHITE) + ' stroke-dasharray="0.5 38"'))
     return doc
 
 
