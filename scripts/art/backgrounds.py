@@ -29,9 +29,9 @@ def home():
     props.cloud(doc, 470, 190, 0.9)
     props.cloud(doc, 110, 460, 0.7)
     props.cloud(doc, 505, 560, 0.6)
-    props.hill(doc, "M -10 760 Q 130 660 300 730 Q 460 650 610 720 L 610 1010 L -10 1010 Z",
+    props.hill(doc, "M -10 760 Q 130 660 300 730 T 610 720 L 610 1010 L -10 1010 Z",
                light(mix(MINT, TEAL, 0.25), 0.2))
-    props.hill(doc, "M -10 840 Q 160 760 320 830 Q 470 890 610 800 L 610 1010 L -10 1010 Z", MINT)
+    props.hill(doc, "M -10 840 Q 160 760 320 830 T 610 800 L 610 1010 L -10 1010 Z", MINT)
     for x, y, c in ((70, 880, CORAL), (160, 940, PINK), (440, 930, GRAPE), (530, 870, SUNNY), (300, 965, CORAL)):
         props.flower(doc, x, y, 13, light(c, 0.2))
     for x, y in ((110, 830), (250, 900), (380, 880), (500, 960), (40, 960)):
@@ -69,11 +69,11 @@ def select_level():
     doc.add(rect(0, 0, W, H, sky_fill(doc)))
     props.cloud(doc, 120, 170, 0.75)
     props.cloud(doc, 480, 240, 0.85)
-    props.hill(doc, "M -10 360 Q 150 280 320 340 Q 470 270 610 330 L 610 1010 L -10 1010 Z",
+    props.hill(doc, "M -10 360 Q 150 280 320 340 T 610 330 L 610 1010 L -10 1010 Z",
                light(mix(MINT, TEAL, 0.3), 0.15))
-    props.hill(doc, "M -10 520 Q 200 450 360 510 Q 500 560 610 480 L 610 1010 L -10 1010 Z",
+    props.hill(doc, "M -10 520 Q 200 450 360 510 T 610 480 L 610 1010 L -10 1010 Z",
                light(MINT, 0.05))
-    props.hill(doc, "M -10 760 Q 140 690 320 750 Q 480 800 610 700 L 610 1010 L -10 1010 Z",
+    props.hill(doc, "M -10 760 Q 140 690 320 750 T 610 700 L 610 1010 L -10 1010 Z",
                mix(MINT, TEAL, 0.12))
     props.tree(doc, 60, 470, 0.7)
     props.tree(doc, 548, 700, 0.8)
@@ -206,8 +206,9 @@ def kitchen():
         doc.add(path("M %s %s L %s %s" % (f(jx + 11), f(jy + 14), f(jx + 11), f(jy + hgt - 12)),
                      "none", stroke(6, WHITE) + ' stroke-opacity="0.6"'))
     # mint tiled splash-back, the counter, cupboards
+    doc.add(rect(0, 700, W, 100, light(MINT, 0.6)))
     for row in range(2):
-        for col in range(10):
+        for col in range(11):
             tx, ty = col * 60 + (30 if row else 0) - 30, 700 + row * 50
             doc.add(rect(tx + 2, ty + 2, 56, 46, doc.linear([(0, light(MINT, 0.3)), (100, MINT)]), 8))
     doc.add(rect(-10, 796, W + 20, 40, doc.linear([(0, WHITE), (100, "#EFE7E2")]), 10, stroke(5)))
