@@ -1,10 +1,9 @@
+#include "ads/my_ads_manager.h"
 #include "game/subsystems.h"
 #include "platform/registry.h"
 
 namespace pimble {
 
-void registerAdsComponents(Registry& registry) {
-  (void)registry;
-}
+void registerAdsComponents(Registry& registry) { registry.add<MyAdsManager>("MyAdsManager"); }
 
 }  // namespace pimble

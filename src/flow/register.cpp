@@ -1,10 +1,25 @@
+#include "flow/button_control.h"
+#include "flow/check_active.h"
+#include "flow/check_unlock.h"
+#include "flow/get_type_character.h"
+#include "flow/intro.h"
+#include "flow/loading.h"
+#include "flow/loading_script.h"
+#include "flow/select_char.h"
 #include "game/subsystems.h"
 #include "platform/registry.h"
 
 namespace pimble {
 
 void registerFlowComponents(Registry& registry) {
-  (void)registry;
+  registry.add<ButtonControl>("ButtonControl");
+  registry.add<SelectChar>("SelectChar");
+  registry.add<getTypeCharacter>("getTypeCharacter");
+  registry.add<intro>("intro");
+  registry.add<CheckUnlock>("CheckUnlock");
+  registry.add<CheckActive>("CheckActive");
+  registry.add<Loading>("Loading");
+  registry.add<LoadingScript>("LoadingScript");
 }
 
 }  // namespace pimble

@@ -1,10 +1,9 @@
 #include "game/subsystems.h"
 #include "platform/registry.h"
+#include "policy/load_remote_policy.h"
 
 namespace pimble {
 
-void registerPolicyComponents(Registry& registry) {
-  (void)registry;
-}
+void registerPolicyComponents(Registry& registry) { registry.add<LoadRemotePolicy>("LoadRemotePolicy"); }
 
 }  // namespace pimble

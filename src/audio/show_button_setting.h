@@ -1,0 +1,26 @@
+#pragma once
+// Slides the settings buttons in and out through the group's animation: state 1 shows, 2 hides,
+// 0 is the resting state.
+#include "platform/animation.h"
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class ShowButtonSetting : public Component {
+ public:
+  static void describe(ClassBuilder<ShowButtonSetting>& c);
+
+  Handle<Animator> ani;
+
+  void Setting();
+  void Default();
+
+  bool isShownForTests() const { return IsShow; }
+
+ private:
+  void setState(int state);
+  bool IsShow = false;
+};
+
+}  // namespace pimble

@@ -1,0 +1,97 @@
+#include "flow/button_control.h"
+
+#include "ads/my_ads_manager.h"
+#include "flow/stored_progress.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+
+namespace pimble {
+
+void ButtonControl::describe(ClassBuilder<ButtonControl>& c) {
+  c.method("QuitGame", &ButtonControl::QuitGame)
+      .method("MoreGame", &ButtonControl::MoreGame)
+      .method("Home", &ButtonControl::Home)
+      .method("Play", &ButtonControl::Play)
+      .method("LoadChoose", &ButtonControl::LoadChoose)
+      .method("PlayGame1", &ButtonControl::PlayGame1)
+      .method("PlayGame1b", &ButtonControl::PlayGame1b)
+      .method("PlayGame2", &ButtonControl::PlayGame2)
+      .method("PlayGame3", &ButtonControl::PlayGame3)
+      .method("PlayGame4", &ButtonControl::PlayGame4)
+      .method("ReadyGame5", &ButtonControl::ReadyGame5)
+      .method("PlayGame5", &ButtonControl::PlayGame5)
+      .method("ReplayGame5", &ButtonControl::ReplayGame5)
+      .method("PlayGame6", &ButtonControl::PlayGame6)
+      .method("PlayGame7", &ButtonControl::PlayGame7);
+}
+
+void ButtonControl::QuitGame() {
+  engine().setTimeScale(1);
+  engine().quit();
+}
+
+void ButtonControl::MoreGame() { MyAdsManager::ShowMoreGame(engine()); }
+
+void ButtonControl::open(const std::string& scene) {
+  if (!engine().paused()) engine().loadScene(scene);
+}
+
+void ButtonControl::Home() { open("Home"); }
+
+void ButtonControl::Play() { LoadChoose(); }
+
+void ButtonControl::LoadChoose() {
+  if (engine().paused()) return;
+  engine().prefs().setInt(progress::unlockLevelKey(1), 1);
+  engine().loadScene("SelectChar");
+}
+
+void ButtonControl::startLevel(int level, const std::string& careScene) {
+  PreferenceStore& prefs = engine().prefs();
+  prefs.setInt(progress::unlockLevelKey(level), 1);
+  // Past the ad counter's cap the loading screen (and its full-screen ad) is skipped.
+  if (MyAdsManager::GetNumAdsShow(engine()) > 3) {
+    engine().loadScene(careScene);
+    return;
+  }
+  prefs.setInt(progress::kScene, level);
+  engine().loadScene("Loading");
+}
+
+void ButtonControl::PlayGame1() {
+  if (engine().paused()) return;
+  engine().prefs().setInt(progress::kIsPlayGame1, 1);
+  startLevel(1, "Play1");
+}
+
+void ButtonControl::PlayGame2() {
+  if (engine().paused()) return;
+  engine().prefs().setInt(progress::kIsPlayGame2, 1);
+  startLevel(2, "Play2");
+}
+
+void ButtonControl::PlayGame3() {
+  if (!engine().paused()) startLevel(3, "Play3");
+}
+
+void ButtonControl::PlayGame4() {
+  if (!engine().paused()) startLevel(4, "Play4");
+}
+
+void ButtonControl::ReadyGame5() {
+  if (!engine().paused()) startLevel(5, "Ready5");
+}
+
+void ButtonControl::PlayGame6() {
+  if (!engine().paused()) startLevel(6, "Play6");
+}
+
+void ButtonControl::PlayGame7() {
+  if (!engine().paused()) startLevel(7, "Play7");
+}
+
+void ButtonControl::PlayGame1b() { open("Play1b"); }
+void ButtonControl::PlayGame5() { open("Play5"); }
+void ButtonControl::ReplayGame5() { open("Play5"); }
+
+}  // namespace pimble

@@ -1,0 +1,18 @@
+#include "flow/get_type_character.h"
+
+#include "flow/stored_progress.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+
+namespace pimble {
+
+void getTypeCharacter::describe(ClassBuilder<getTypeCharacter>& c) { c.field("imgsType", &getTypeCharacter::imgsType); }
+
+void getTypeCharacter::awake() {
+  const int skin = engine().prefs().getInt(progress::kCharacter);
+  // A skin outside the list leaves the picture as the scene made it.
+  if (skin < 0 || static_cast<size_t>(skin) >= imgsType.size()) return;
+  if (auto* renderer = object().getComponent<SpriteRenderer>()) renderer->sprite = imgsType[static_cast<size_t>(skin)];
+}
+
+}  // namespace pimble

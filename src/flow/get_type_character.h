@@ -1,0 +1,22 @@
+#pragma once
+// Shows the character in the chosen skin: picture number "Mauda_Character" of `imgsType` on this
+// object's sprite, set when the object is created.
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/registry.h"
+#include "platform/sprite.h"
+
+namespace pimble {
+
+class getTypeCharacter : public Component {
+ public:
+  static void describe(ClassBuilder<getTypeCharacter>& c);
+
+  std::vector<std::shared_ptr<Sprite>> imgsType;  // one per skin: 0, 1, 2
+
+  void awake() override;
+};
+
+}  // namespace pimble

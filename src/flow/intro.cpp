@@ -1,0 +1,14 @@
+#include "flow/intro.h"
+
+#include "platform/audio.h"
+#include "platform/object.h"
+
+namespace pimble {
+
+void intro::describe(ClassBuilder<intro>&) {}
+
+void intro::start() {
+  if (auto* player = object().getComponent<AudioSource>()) player->playDelayed(1.5f);
+}
+
+}  // namespace pimble

@@ -1,0 +1,19 @@
+#include "flow/level_button.h"
+
+#include "platform/animation.h"
+#include "platform/physics2d.h"
+#include "platform/sprite.h"
+
+namespace pimble {
+
+void unlockLevelButton(Object& button) {
+  if (auto* collider = button.getComponent<Collider2D>()) collider->setEnabled(true);
+  if (auto* renderer = button.getComponent<SpriteRenderer>()) renderer->color = Color{1, 1, 1, 1};
+}
+
+bool levelButtonPressable(const Animator* controller) {
+  const Collider2D* collider = controller ? controller->object().getComponent<Collider2D>() : nullptr;
+  return collider && collider->enabled();
+}
+
+}  // namespace pimble

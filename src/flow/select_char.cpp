@@ -1,0 +1,22 @@
+#include "flow/select_char.h"
+
+#include "flow/stored_progress.h"
+#include "platform/engine.h"
+#include "platform/preferences.h"
+
+namespace pimble {
+
+void SelectChar::describe(ClassBuilder<SelectChar>& c) {
+  c.method("Char1", &SelectChar::Char1).method("Char2", &SelectChar::Char2).method("Char3", &SelectChar::Char3);
+}
+
+void SelectChar::choose(int skin) {
+  engine().prefs().setInt(progress::kCharacter, skin);
+  engine().loadScene("SelectLevel");
+}
+
+void SelectChar::Char1() { choose(0); }
+void SelectChar::Char2() { choose(1); }
+void SelectChar::Char3() { choose(2); }
+
+}  // namespace pimble
