@@ -2,6 +2,7 @@
 #include "ads/load_ads_in_app.h"
 #include "ads/load_ads_in_app_zone_b.h"
 #include "ads/load_xml_image.h"
+#include "ads/my_ads_manager.h"
 #include "ads/test_connect.h"
 #include "ads/xml_image.h"
 #include "game/subsystems.h"
@@ -10,6 +11,7 @@
 namespace pimble {
 
 void registerAdsComponents(Registry& registry) {
+  registry.add<MyAdsManager>("MyAdsManager");
   registry.add<TestConnect>("TestConnect");
   registry.add<LoadAdsInApp>("LoadAdsInApp");
   registry.add<LoadAdsInApp_ZoneB>("LoadAdsInApp_ZoneB");
