@@ -1,0 +1,112 @@
+// The game's own data end to end: start-up to "Home" under the sound switch, and the scripted
+// path Home -> play -> first skin -> level 1 with the loading screen's timing with and without a
+// loaded full-screen ad.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/runner/headless_runner.h"
+#include "platform/preferences.h"
+
+namespace pimble {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kScript = PIMBLE_TEST_DATA_DIR "/../flow/home_to_level1.input";
+
+struct GameRun {
+  static inline int made = 0;
+  fs::path dir = fs::temp_directory_path() / ("pimble-flow-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+  RunOptions options;
+
+  explicit GameRun(double seconds) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    options.headless = true;
+    options.dataDir = PIMBLE_GAME_DATA_DIR;
+    options.prefsFile = (dir / "prefs.txt").string();
+    options.dumpFile = "-";
+    options.seconds = seconds;
+    options.seed = 5;
+  }
+  ~GameRun() { fs::remove_all(dir); }
+  json go() {
+    std::ostringstream out, err;
+    EXPECT_EQ(runHeadless(options, out, err), 0) << err.str();
+    return json::parse(out.str());
+  }
+};
+
+std::vector<std::string> clips(const json& dump) {
+  std::vector<std::string> out;
+  for (const json& s : dump["sounds"]) out.push_back(s["clip"]);
+  return out;
+}
+
+double timeOf(const json& list, const std::string& key, const std::string& value) {
+  for (const json& e : list)
+    if (e[key] == value) return e["time"];
+  return -1;
+}
+
+bool logged(const json& dump, const std::string& line) {
+  for (const json& l : dump["log"])
+    if (l == line) return true;
+  return false;
+}
+
+TEST(GameFlow, StartUpEndsInHomeWithTheStartUpClipAndMusicAsTheSwitchSays) {
+  using Clips = std::vector<std::string>;
+  for (int isSound : {0, 1}) {
+    GameRun run(5.5);
+    FilePreferences(run.options.prefsFile).setInt("IsSound", isSound);
+    const json d = run.go();
+    EXPECT_EQ(d["scene"], "Home");
+    // The logo's start-up sound ignores the switch; the clip and the music obey it.
+    const Clips heard = isSound ? Clips{"sounds/logo.wav"}
+                                : Clips{"sounds/intro.ogg", "sounds/logo.wav", "sounds/music_menu.ogg"};
+    EXPECT_EQ(clips(d), heard) << "IsSound " << isSound;
+    EXPECT_NEAR(timeOf(d["scenes"], "scene", "Home"), 5, 0.05);
+    if (!isSound) EXPECT_NEAR(timeOf(d["sounds"], "clip", "sounds/music_menu.ogg"), 5, 0.05);
+  }
+}
+
+TEST(GameFlow, ScriptedRunReachesLevelOneThroughTheLoadingScreen) {
+  GameRun noAd(14);
+  noAd.options.inputFile = kScript;
+  const json d = noAd.go();
+  EXPECT_EQ(d["prefs"], (json{{"IsPlayGame1", 1}, {"Mauda_Character", 0}, {"Scene", 1}, {"UnlockLevel1", 1}}));
+  std::vector<std::string> path;
+  for (const json& s : d["scenes"]) path.push_back(s["scene"]);
+  EXPECT_EQ(path, (std::vector<std::string>{"Start", "Home", "SelectChar", "SelectLevel", "Loading"}));
+  EXPECT_TRUE(logged(d, "scene not found: Play1"));
+  EXPECT_TRUE(logged(d, "Done Loading"));
+  EXPECT_EQ(timeOf(d["ads"], "call", "interstitial.show"), -1);
+  const double loadingAt = timeOf(d["scenes"], "scene", "Loading");
+  EXPECT_EQ(d["ads"].back()["call"], "banner.hide");
+  EXPECT_NEAR(d["ads"].back()["time"].get<double>(), loadingAt, 0.05) << "the loading screen hides the banner";
+
+  // Without an ad the screen stays its full five seconds.
+  GameRun early(loadingAt + 4.9);
+  early.options.inputFile = kScript;
+  EXPECT_FALSE(logged(early.go(), "scene not found: Play1"));
+
+  // With the ad loaded (one second after start-up) it leaves at the count of 2, with the ad.
+  GameRun withAd(loadingAt + 2.2);
+  withAd.options.inputFile = kScript;
+  withAd.options.adsDelay = 1;
+  const json a = withAd.go();
+  EXPECT_TRUE(logged(a, "scene not found: Play1"));
+  EXPECT_FALSE(logged(a, "Done Loading"));
+  EXPECT_NEAR(timeOf(a["ads"], "call", "interstitial.show"), loadingAt + 2, 0.05);
+}
+
+}  // namespace
+}  // namespace pimble
