@@ -4,9 +4,10 @@
 // privacy button and the policy popup appear. Until a policy text arrives the starting values
 // hold: flow 2, 5 seconds, the ad from second 2, privacy button off, policy popup on.
 //
-// For now this component holds the fields and their starting values and keeps its object
-// across scene loads; fetching and parsing the two policy texts come with the remote-policy
-// work.
+// Two texts are fetched once per run: the policy text before the first frame, the end-policy
+// text 3 s of game time later whatever became of the first. Both are read by field position
+// (see PolicyFields); a fault stops the parse where it is, keeping what was set before it. The
+// promotion data inside them goes to the loaders on the same object.
 #include <string>
 
 #include "platform/component.h"
@@ -18,10 +19,11 @@ class LoadRemotePolicy : public Component {
  public:
   enum class ParentsControl : int { Off = 0, On = 1 };
   enum class PolicyControl : int { Off = 0, On = 1 };
+  static constexpr float kEndPolicyDelay = 3;  // seconds of game time after the first frame
 
   static void describe(ClassBuilder<LoadRemotePolicy>& c);
 
-  std::string LinkServer;        // address of the policy text
+  std::string LinkServer;        // address of the policy text (may start with "{server}")
   std::string LinkServerForEnd;  // address of the end-policy text
   int loadTime = 5;              // seconds of the loading screen
   int showTime = 2;              // count from which the loading screen tries its ad
@@ -31,10 +33,22 @@ class LoadRemotePolicy : public Component {
 
   const std::string& stringDataJson() const { return StringDataJson; }
 
+  // Fetch the policy text, and the end-policy text.
+  void RequestFromServer();
+  void RequestFromServer2();
+  // Runs once, as the deferred call "delayEndDownload": starts the end-policy request.
+  void delayEndDownload();
+  void ParseDataServer(const std::string& text);
+  void ParseDataServerEnd(const std::string& text);
+
   void awake() override;
+  void start() override;
 
  private:
-  std::string StringDataJson;  // the last policy text received
+  using Parser = void (LoadRemotePolicy::*)(const std::string&);
+  void request(const std::string& address, Parser parse);
+
+  std::string StringDataJson;  // the last text received, policy or end-policy
 };
 
 }  // namespace pimble
