@@ -1,4 +1,7 @@
 #include "ads/app_in_app_ads.h"
+#include "ads/app_in_app_ads_zone_b.h"
+#include "ads/dialog_quit.h"
+#include "ads/full_screen.h"
 #include "ads/load_ads_in_app.h"
 #include "ads/load_ads_in_app_zone_b.h"
 #include "ads/load_xml_image.h"
@@ -18,6 +21,9 @@ void registerAdsComponents(Registry& registry) {
   registry.add<LoadXmlImage>("LoadXmlImage");
   registry.add<XmlImage>("XmlImage");
   registry.add<AppInAppAds>("AppInAppAds");
+  registry.add<AppInAppAdsZoneB>("AppInAppAdsZoneB");
+  registry.add<FullScreen>("FullScreen");
+  registry.add<DialogQuit>("DialogQuit");
 }
 
 }  // namespace pimble
