@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "ads/app_in_app_getter.h"
 #include "ads/load_xml_image.h"
@@ -88,6 +90,34 @@ TEST(PolicyRequests, ObjectAndValuesSurviveSceneLoads) {
   ASSERT_TRUE(policy);
   EXPECT_EQ(policy->caseToUse, 1);
   EXPECT_TRUE(net.find("LoadAdsZoneB")) << "the zone-B loader is kept too";
+}
+
+std::string sampleFile(const std::string& name) {
+  std::ifstream in(std::string(PIMBLE_GAME_DATA_DIR) + "/../server-samples/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(ServerSamples, AreAWorkingSetOfTextsAndPictures) {
+  NetGame net;
+  for (const char* text : {"policy.txt", "policy-end.txt", "zone-b.xml"}) net.server.serveText(std::string("/") + text, sampleFile(text));
+  for (const char* png : {"sheet-ac.png", "sheet-ac-end.png", "sheet-b.png", "popup.png", "popup-end.png"}) {
+    const std::string bytes = sampleFile(png);
+    ASSERT_FALSE(bytes.empty()) << png;
+    net.server.serveBytes(std::string("/") + png, std::vector<uint8_t>(bytes.begin(), bytes.end()), "image/png");
+  }
+  net.loadScene("Start");
+  net.run(3.2);
+  auto& policy = *net.component<LoadRemotePolicy>("LoadAdsApp");
+  EXPECT_EQ(policy.BtPrivacyShow, LoadRemotePolicy::ParentsControl::On);
+  EXPECT_EQ(policy.PolicyShow, LoadRemotePolicy::PolicyControl::On);
+  auto& popups = *net.component<LoadXmlImage>("LoadAdsApp");
+  EXPECT_TRUE(popups.mySprite && popups.mySpriteEnd);
+  Engine& e = net.engine();
+  ASSERT_TRUE(AppInAppGetter::GetGame_ZoneAC(e) && AppInAppGetter::GetGame_ZoneACEnd(e));
+  EXPECT_TRUE(AppInAppGetter::GetGame_ZoneAC(e)->GetImage() && AppInAppGetter::GetGame_ZoneACEnd(e)->GetImage());
+  for (const auto& game : AppInAppGetter::state(e).games_zoneB) EXPECT_TRUE(game && game->GetImage());
 }
 
 TEST(NetworkOff, StartingValuesNoPromotionsAndThePlainQuitDialog) {
