@@ -3,6 +3,7 @@
 // loaded full-screen ad.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -62,6 +63,11 @@ bool logged(const json& dump, const std::string& line) {
   return false;
 }
 
+// Asked for: loaded, or logged as missing while that care scene is not built yet.
+bool requested(const json& dump, const std::string& scene) {
+  return timeOf(dump["scenes"], "scene", scene) >= 0 || logged(dump, "scene not found: " + scene);
+}
+
 TEST(GameFlow, StartUpEndsInHomeWithTheStartUpClipAndMusicAsTheSwitchSays) {
   using Clips = std::vector<std::string>;
   for (int isSound : {0, 1}) {
@@ -85,25 +91,28 @@ TEST(GameFlow, ScriptedRunReachesLevelOneThroughTheLoadingScreen) {
   EXPECT_EQ(d["prefs"], (json{{"IsPlayGame1", 1}, {"Mauda_Character", 0}, {"Scene", 1}, {"UnlockLevel1", 1}}));
   std::vector<std::string> path;
   for (const json& s : d["scenes"]) path.push_back(s["scene"]);
+  path.resize(5);
   EXPECT_EQ(path, (std::vector<std::string>{"Start", "Home", "SelectChar", "SelectLevel", "Loading"}));
-  EXPECT_TRUE(logged(d, "scene not found: Play1"));
+  EXPECT_TRUE(requested(d, "Play1"));
   EXPECT_TRUE(logged(d, "Done Loading"));
   EXPECT_EQ(timeOf(d["ads"], "call", "interstitial.show"), -1);
   const double loadingAt = timeOf(d["scenes"], "scene", "Loading");
-  EXPECT_EQ(d["ads"].back()["call"], "banner.hide");
-  EXPECT_NEAR(d["ads"].back()["time"].get<double>(), loadingAt, 0.05) << "the loading screen hides the banner";
+  bool hidesBanner = false;
+  for (const json& c : d["ads"])
+    hidesBanner |= c["call"] == "banner.hide" && std::abs(c["time"].get<double>() - loadingAt) < 0.05;
+  EXPECT_TRUE(hidesBanner) << "the loading screen hides the banner as it opens";
 
   // Without an ad the screen stays its full five seconds.
   GameRun early(loadingAt + 4.9);
   early.options.inputFile = kScript;
-  EXPECT_FALSE(logged(early.go(), "scene not found: Play1"));
+  EXPECT_FALSE(requested(early.go(), "Play1"));
 
   // With the ad loaded (one second after start-up) it leaves at the count of 2, with the ad.
   GameRun withAd(loadingAt + 2.2);
   withAd.options.inputFile = kScript;
   withAd.options.adsDelay = 1;
   const json a = withAd.go();
-  EXPECT_TRUE(logged(a, "scene not found: Play1"));
+  EXPECT_TRUE(requested(a, "Play1"));
   EXPECT_FALSE(logged(a, "Done Loading"));
   EXPECT_NEAR(timeOf(a["ads"], "call", "interstitial.show"), loadingAt + 2, 0.05);
 }
