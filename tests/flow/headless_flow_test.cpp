@@ -36,6 +36,7 @@ struct GameRun {
     options.dumpFile = "-";
     options.seconds = seconds;
     options.seed = 5;
+    options.offline = true;  // the policy texts are not needed here, and tests reach no outside server
   }
   ~GameRun() { fs::remove_all(dir); }
   json go() {
