@@ -8,6 +8,7 @@
 #include "net/net_game.h"
 #include "platform/preferences.h"
 #include "policy/load_remote_policy.h"
+#include "policy/privacy_button.h"
 #include "policy/privacy_manager.h"
 #include "policy/remote_control_policy.h"
 #include "policy/term_of_use.h"
@@ -63,6 +64,20 @@ TEST(PrivacyPopup, ButtonsOpenAndCloseIt) {
     EXPECT_EQ(net.find("PrivacyPopup") != nullptr, p.open) << p.button;
   }
   EXPECT_EQ(net.engine().prefs().getInt("PrivacyFrame"), 0) << "only button 1 writes";
+}
+
+TEST(PrivacyPopup, PrivacyButtonsCarryTheirNumber) {
+  NetGame net;
+  net.loadScene("Home");
+  auto& button = net.engine().createObject("Ok").addComponent<PrivacyButton>();
+  button.manager = net.component<PrivacyManager>("Privacy");
+  for (int but : {0, 1}) {
+    button.but = but;
+    button.onPointerClick();
+  }
+  EXPECT_TRUE(net.find("PrivacyPopup"));
+  EXPECT_FALSE(net.find("PrivacyFrame"));
+  EXPECT_EQ(net.engine().prefs().getInt("PrivacyFrame"), 1);
 }
 
 TEST(TermsPopup, OpensThePrivacyPageAcceptsClosesAndRemoves) {
