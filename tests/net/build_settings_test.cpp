@@ -1,5 +1,6 @@
 // Build settings: "{server}" expansion and the development override of the server base.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -45,7 +46,7 @@ TEST(BuildSettings, BrokenInputGivesEmptySettingsAndAnError) {
 }
 
 TEST(BuildSettings, ServerComesFromTheOptionThenTheEnvironmentThenTheFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "pimble_build_settings_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("pimble_build_settings_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "settings.json") << R"({"server": "https://file.example", "privacyAddress": "https://p.example/privacy/"})";
   RunOptions options;

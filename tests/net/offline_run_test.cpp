@@ -1,7 +1,9 @@
 // The headless game with the network off: everything runs on the starting values, no
 // promotion appears, and the back key ends in the plain quit dialog with the game paused.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +22,7 @@ TEST(OfflineRun, PlainQuitDialogAndNoPromotions) {
   o.seconds = 7;
   o.inputFile = kFixtureDir + "/back-to-quit-dialog.input";
   o.dumpFile = "-";
-  o.prefsFile = (std::filesystem::temp_directory_path() / "pimble_offline_run_prefs.txt").string();
+  o.prefsFile = (std::filesystem::temp_directory_path() / ("pimble_offline_run_" + std::to_string(::getpid()) + ".txt")).string();
   std::filesystem::remove(o.prefsFile);
   std::ostringstream out, err;
   ASSERT_EQ(runHeadless(o, out, err), 0) << err.str();

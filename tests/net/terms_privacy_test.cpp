@@ -1,6 +1,7 @@
 // The terms popups, the privacy notice remembered for good, and the policy's privacy switches
 // applied to a scene.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,7 +24,7 @@ Object* anywhere(Engine& e, const std::string& name) {
 }
 
 TEST(PrivacyNotice, ShownUntilAcknowledgedOnceThenHiddenInEveryLaterRun) {
-  const auto file = std::filesystem::temp_directory_path() / "pimble_privacy_notice_prefs.txt";
+  const auto file = std::filesystem::temp_directory_path() / ("pimble_privacy_notice_" + std::to_string(::getpid()) + ".txt");
   std::filesystem::remove(file);
   {
     NetGame net(false, 1, std::make_unique<FilePreferences>(file.string()));
