@@ -1,0 +1,55 @@
+#include "cleaning/care_step.h"
+
+#include "audio/sound_effect.h"
+#include "interaction/drap_item.h"
+#include "interaction/sound_guard.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/sprite.h"
+
+namespace pimble::care {
+
+bool isMark(const Object& other, const std::string& name) { return other.name() == name; }
+
+bool fadeMark(Object& mark, MarkFade fade) {
+  auto* renderer = mark.getComponent<SpriteRenderer>();
+  if (!renderer) return false;
+  renderer->color.a = renderer->color.a - fade.step;
+  return renderer->color.a <= fade.doneAt;
+}
+
+void removeMark(Object& mark) { mark.engine().destroy(&mark); }
+
+bool markRemains(Engine& engine, const std::string& name) { return engine.find(name) != nullptr; }
+
+void playFinishingSound(SoundEffect* player) {
+  if (player) player->PlayAudioFinishAction();
+}
+
+void playSceneFinishingSound(Engine& engine) {
+  if (Object* screen = engine.find("BGScreen")) playFinishingSound(screen->getComponent<SoundEffect>());
+}
+
+void parkTool(DrapItem* tool) {
+  if (!tool) return;
+  tool->StopMove();
+  tool->SetPosDefault_MoveEff(false);
+}
+
+DrapItem* toolOf(const Handle<Object>& tool) { return tool ? tool->getComponent<DrapItem>() : nullptr; }
+
+void playCleanSound(Component& step, const std::shared_ptr<AudioClip>& clip) {
+  AudioSource* player = step.object().getComponent<AudioSource>();
+  if (!player || player->isPlaying()) return;
+  playIfSoundOn(step.engine(), player, clip, {.loop = false, .volume = 1});
+}
+
+void spawnEffect(Engine& engine, const Handle<Object>& effect, Vec3 at) {
+  if (effect) engine.instantiate(*effect, at, 0);
+}
+
+void spawnEffectAt(Engine& engine, const Handle<Object>& effect, const Handle<Object>& marker) {
+  if (effect && marker) spawnEffect(engine, effect, marker->position());
+}
+
+}  // namespace pimble::care
