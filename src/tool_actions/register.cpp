@@ -1,10 +1,17 @@
 #include "game/subsystems.h"
 #include "platform/registry.h"
+#include "tool_actions/action_danhrang.h"
+#include "tool_actions/action_sucmieng.h"
+#include "tool_actions/check_action_danhrang.h"
+#include "tool_actions/drap_cocnuoc.h"
 
 namespace pimble {
 
 void registerToolActionComponents(Registry& registry) {
-  (void)registry;
+  registry.add<CheckActionDanhrang>("CheckActionDanhrang");
+  registry.add<ActionDanhrang>("ActionDanhrang");
+  registry.add<DrapCocnuoc>("DrapCocnuoc");
+  registry.add<ActionSucmieng>("ActionSucmieng");
 }
 
 }  // namespace pimble

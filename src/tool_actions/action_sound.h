@@ -1,0 +1,14 @@
+#pragma once
+// The looping sound of a care action, on the action object's own audio player, while the action
+// lasts: it starts only when sound is on and a clip is set, and the action stops it at its end.
+#include <memory>
+
+namespace pimble {
+
+class Component;
+struct AudioClip;
+
+void startActionSound(Component& action, const std::shared_ptr<AudioClip>& clip);
+void stopActionSound(Component& action);
+
+}  // namespace pimble
