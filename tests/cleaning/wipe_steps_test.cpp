@@ -110,6 +110,7 @@ TEST(WipeSteps, CompletionWaitsForATouchAndForEveryActiveMark) {
     SCOPED_TRACE("never touched, no mark anywhere");
     RubScene s;
     s.rub<ClearWater>([](ClearWater& c) { c.nameTarget = "Drop"; });
+    s.tool->getComponent<ClearWater>()->Parent = s.drap();
     s.run(3);
     EXPECT_TRUE(usable(*s.tool));
     EXPECT_TRUE(s.sounds().empty());
