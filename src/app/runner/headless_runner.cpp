@@ -8,6 +8,7 @@
 #include "app/runner/dump.h"
 #include "app/runner/game_setup.h"
 #include "app/runner/input_player.h"
+#include "platform/asset_library.h"
 #include "platform/camera.h"
 #include "platform/data_check.h"
 #include "platform/device_services.h"
@@ -15,6 +16,10 @@
 #include "platform/png.h"
 #include "platform/preferences.h"
 #include "platform/scripted_ads.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/house_ads.h"
+#include "platform/sdl/svg_decoder.h"
+#include "platform/sdl/tracked_ads.h"
 #include "platform/software_renderer.h"
 #include "platform/texture.h"
 
@@ -42,11 +47,17 @@ bool writeText(const std::string& path, const std::string& text, std::ostream& o
   return static_cast<bool>(f);
 }
 
-void screenshot(Engine& engine, const ProjectSettings& settings, const std::string& file, std::ostream& err) {
-  Camera* camera = engine.mainCamera();
-  Texture frame(settings.screenWidth, settings.screenHeight);
-  if (camera) engine.renderer().renderCamera(engine, *camera, frame);
-  const std::vector<uint8_t> png = encodePng(frame, PngChannels::Rgb);
+// What the window would show, drawn by SDL's software renderer (no display needed), with the
+// house pictures wherever the scripted ads report an ad on screen.
+void screenshot(Engine& engine, const ProjectSettings& settings, const AdScreen& ads, const std::string& file,
+                std::ostream& err) {
+  std::string error;
+  std::optional<Texture> frame = paintOffscreen(engine, settings.screenWidth, settings.screenHeight, &ads, error);
+  if (!frame) {
+    err << "pimbletot: cannot draw the screenshot: " << error << "\n";
+    return;
+  }
+  const std::vector<uint8_t> png = encodePng(*frame, PngChannels::Rgb);
   std::ofstream f(file, std::ios::binary);
   f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   if (!f) err << "pimbletot: cannot write the screenshot " << file << "\n";
@@ -75,6 +86,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
 
   EngineServices services = makeGameServices(o, dataDir);
+  addSvgDecoder(*services.assets);
   auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
   std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
   auto http = std::make_unique<HttpClient>();
@@ -89,7 +101,13 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   for (const auto& p : prefsProblems) engine.log("preferences: " + p);
   std::optional<double> adDelay;
   if (o.adsDelay >= 0) adDelay = o.adsDelay;
-  engine.setAds(std::make_unique<ScriptedAds>(engine.journal(), adDelay, [&engine] { return engine.time().time; }));
+  auto scripted = std::make_unique<ScriptedAds>(engine.journal(), adDelay, [&engine] { return engine.time().time; });
+  ScriptedAds& script = *scripted;
+  auto tracked = std::make_unique<TrackedAds>(
+      std::move(scripted), findHouseAdPictures(dataDir), [&script] { return script.fullScreenAdOpen(); },
+      [&script] { script.closeNow(); });
+  const AdScreen& adScreen = *tracked;
+  engine.setAds(std::move(tracked));
 
   engine.loadSceneNow(o.scene.empty() ? settings.startScene : o.scene);
 
@@ -102,7 +120,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     engine.frame(static_cast<float>(frameTime));
   }
 
-  if (!o.screenshotFile.empty()) screenshot(engine, settings, o.screenshotFile, err);
+  if (!o.screenshotFile.empty()) screenshot(engine, settings, adScreen, o.screenshotFile, err);
   if (!o.dumpFile.empty() && !writeText(o.dumpFile, dumpGame(engine).dump(2), out)) {
     err << "pimbletot: cannot write the dump " << o.dumpFile << "\n";
     return 1;
@@ -112,7 +130,9 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
 
 int runDataCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::string dataDir = resolveDataDir(o);
-  const std::vector<std::string> errors = checkData(dataDir, *makeGameRegistry());
+  AssetLibrary assets(dataDir);
+  addSvgDecoder(assets);
+  const std::vector<std::string> errors = checkData(assets, *makeGameRegistry());
   for (const auto& e : errors) err << e << "\n";
   if (!errors.empty()) {
     err << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in " << dataDir << "\n";

@@ -1,0 +1,27 @@
+#pragma once
+// SVG pictures through SDL_image (nanosvg inside), rasterised at load: the picture's own size
+// in pixels is taken as drawn at 100 pixels per unit and scaled to the density asked for.
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+namespace pimble {
+
+class AssetLibrary;
+class Texture;
+
+// Largest side accepted, so a picture claiming an absurd size fails instead of eating memory.
+constexpr int kMaxSvgSide = 4096;
+
+// Null with `error` set when the file cannot be read, has no size, is too large or is not SVG.
+std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error);
+
+// Registers the SVG decoder with the library (the library caches what it decodes).
+void addSvgDecoder(AssetLibrary& assets);
+
+// Any SDL surface as a texture of the engine: RGBA8, bottom row first. Null if SDL cannot
+// convert it.
+std::shared_ptr<Texture> textureFromSurface(SDL_Surface& surface);
+
+}  // namespace pimble

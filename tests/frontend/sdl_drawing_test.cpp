@@ -1,0 +1,291 @@
+// Drawing through the SDL renderer (SDL's software renderer, no display): what goes on top,
+// where the frame sits in windows of other shapes, how screen pixels map back to the world,
+// colour and placement against the engine's own software renderer, texture edits, and camera
+// render targets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/software_renderer.h"
+#include "platform/sprite.h"
+#include "sdl_test_support.h"
+#include "support/test_engine.h"
+
+namespace pimble {
+namespace {
+
+using testing::SoftwareScreen;
+using testing::solidTexture;
+
+constexpr Rgba kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
+constexpr Color kSky{0.74f, 0.9f, 1.f, 1.f};
+constexpr Rgba kSkyBytes{189, 230, 255, 255};
+
+class SdlDrawing : public ::testing::Test {
+ protected:
+  // The screen comes first so its renderer outlives the engine's textures.
+  void open(int width, int height) {
+    screen = std::make_unique<SoftwareScreen>(width, height);
+    ASSERT_TRUE(screen->ok()) << SDL_GetError();
+    EngineServices services;
+    auto r = std::make_unique<SdlRenderer>(*screen->renderer, false);
+    renderer = r.get();
+    services.renderer = std::move(r);
+    engine = std::make_unique<testing::TestEngine>(std::move(services));
+    (*engine)->setScreenSize(width, height);
+    Object& cam = (*engine)->createObject("Main Camera");
+    cam.setLocalPosition({0, 0, -10});
+    camera = &cam.addComponent<Camera>();
+    camera->backgroundColor = kSky;
+    painter = std::make_unique<FramePainter>(*renderer, nullptr);
+  }
+  void TearDown() override {
+    painter.reset();
+    engine.reset();
+  }
+
+  SpriteRenderer& addSprite(const std::string& name, std::shared_ptr<Texture> texture, Vec3 at,
+                            const std::string& layer = "Default", int order = 0) {
+    Object& o = (*engine)->createObject(name);
+    o.setLocalPosition(at);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = Sprite::make(std::move(texture));
+    r.sortingLayerName = layer;
+    r.sortingOrder = order;
+    return r;
+  }
+  Rect paint() { return painter->paint(**engine, screen->width(), screen->height(), nullptr); }
+
+  std::unique_ptr<SoftwareScreen> screen;
+  SdlRenderer* renderer = nullptr;
+  std::unique_ptr<testing::TestEngine> engine;
+  Camera* camera = nullptr;
+  std::unique_ptr<FramePainter> painter;
+};
+
+struct SortCase {
+  const char* layerA;
+  int orderA;
+  const char* layerB;  // B is made after A
+  int orderB;
+  bool bOnTop;
+};
+
+TEST_F(SdlDrawing, SortingLayerThenOrderThenSceneOrderDecidesWhatIsOnTop) {
+  const SortCase cases[] = {
+      {"Default", 0, "Default", 1, true},      {"Default", 5, "Background", 9, false},
+      {"UI", 0, "Character", 10, false},       {"Default", 0, "Default", 0, true},
+      {"Particle", -5, "Tools", 100, false},   {"Background", 3, "Default", -3, true},
+      {"Default", 2, "Default", -1, false},    {"NoSuchLayer", 1, "Default", 0, false},
+  };
+  for (const SortCase& c : cases) {
+    open(600, 1000);
+    addSprite("A", solidTexture(100, 100, kRed), {0, 0}, c.layerA, c.orderA);
+    addSprite("B", solidTexture(100, 100, kBlue), {0, 0}, c.layerB, c.orderB);
+    paint();
+    EXPECT_EQ(screen->at(300, 500), c.bOnTop ? kBlue : kRed)
+        << c.layerA << " " << c.orderA << " against " << c.layerB << " " << c.orderB;
+    TearDown();
+  }
+}
+
+struct Shape {
+  int width, height;
+};
+
+TEST_F(SdlDrawing, FrameIsLetterboxedAndScreenPointsMapBackToTheWorldAtEveryWindowShape) {
+  const Shape shapes[] = {{600, 1000}, {1200, 1000}, {600, 1400}, {333, 777}, {1000, 600}, {601, 999}, {1440, 2560}};
+  const Vec3 markerAt{1.5f, -2.5f, 0};
+  for (const Shape s : shapes) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    open(s.width, s.height);
+    addSprite("marker", solidTexture(30, 30, kGreen), markerAt);
+    const Rect vp = paint();
+    EXPECT_EQ(vp, camera->viewport(s.width, s.height));
+    EXPECT_NEAR(vp.w / vp.h, 0.6f, 0.002f);
+
+    // Inside the frame the scene's background; beyond its edges the bars.
+    const int midX = int(vp.x + vp.w / 2), midY = int(vp.y + vp.h / 2);
+    EXPECT_TRUE(testing::near(screen->at(int(vp.x) + 2, midY), kSkyBytes));
+    EXPECT_TRUE(testing::near(screen->at(midX, int(vp.y) + 2), kSkyBytes));
+    if (vp.x >= 2) {
+      EXPECT_FALSE(testing::near(screen->at(int(vp.x) - 2, midY), kSkyBytes, 20));
+      EXPECT_FALSE(testing::near(screen->at(int(vp.x + vp.w) + 1, midY), kSkyBytes, 20));
+    }
+    if (vp.y >= 2) {
+      EXPECT_FALSE(testing::near(screen->at(midX, int(vp.y) - 2), kSkyBytes, 20));
+      EXPECT_FALSE(testing::near(screen->at(midX, int(vp.y + vp.h) + 1), kSkyBytes, 20));
+    }
+
+    // The marker is drawn where the camera says the world point is, and that screen point
+    // goes back to the world point.
+    double sumX = 0, sumY = 0;
+    int count = 0;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x)
+        if (screen->at(x, y) == kGreen) sumX += x + 0.5, sumY += y + 0.5, ++count;
+    ASSERT_GT(count, 0);
+    const Vec2 centre{float(sumX / count), float(sumY / count)};
+    const Vec2 expected = camera->worldToScreen(markerAt);
+    const float pixel = vp.w / 6;  // pixels per unit
+    EXPECT_NEAR(centre.x, expected.x, 1.0f);
+    EXPECT_NEAR(centre.y, expected.y, 1.0f);
+    EXPECT_NEAR(count, 0.3f * pixel * 0.3f * pixel, 0.3f * pixel * 4 + 4);
+    const Vec3 back = camera->screenToWorld(centre);
+    EXPECT_NEAR(back.x, markerAt.x, 1.5f / pixel);
+    EXPECT_NEAR(back.y, markerAt.y, 1.5f / pixel);
+    // The frame's corners are the corners of the camera's view.
+    const Vec3 topLeft = camera->screenToWorld({vp.x, vp.y});
+    const Vec3 bottomRight = camera->screenToWorld({vp.x + vp.w, vp.y + vp.h});
+    EXPECT_NEAR(topLeft.x, -3, 1e-3);
+    EXPECT_NEAR(topLeft.y, 5, 1e-3);
+    EXPECT_NEAR(bottomRight.x, 3, 1e-3);
+    EXPECT_NEAR(bottomRight.y, -5, 1e-3);
+    TearDown();
+  }
+}
+
+TEST_F(SdlDrawing, SpritesOutsideTheFrameDoNotSpillIntoTheBars) {
+  open(1200, 1000);
+  addSprite("wide", solidTexture(1000, 100, kRed), {0, 0});  // 10 units across a 6 unit frame
+  const Rect vp = paint();
+  EXPECT_EQ(screen->at(600, 500), kRed);
+  EXPECT_NE(screen->at(int(vp.x) - 3, 500), kRed);
+  EXPECT_NE(screen->at(int(vp.x + vp.w) + 2, 500), kRed);
+}
+
+// Four differently coloured quadrants, so a wrong turn or mirror shows.
+std::shared_ptr<Texture> quadrants(int size) {
+  auto t = std::make_shared<Texture>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const bool right = x >= size / 2, top = y >= size / 2;
+      t->setPixel(x, y, top ? (right ? Rgba{255, 220, 0, 255} : Rgba{255, 0, 0, 255})
+                            : (right ? Rgba{0, 160, 255, 255} : Rgba{0, 200, 0, 255}));
+    }
+  t->takeDirtyRect();
+  return t;
+}
+
+TEST_F(SdlDrawing, TurnsScalesMirrorsTintsAndTransparencyMatchTheEnginesSoftwareRenderer) {
+  open(600, 1000);
+  const auto picture = quadrants(80);
+  struct Placement {
+    Vec3 at;
+    float degrees;
+    Vec2 scale;
+    bool flipX, flipY;
+    Color color;
+  };
+  const Placement placements[] = {
+      {{-1.5f, 3}, 0, {1, 1}, false, false, {1, 1, 1, 1}},       {{1.5f, 3}, 30, {1, 1}, false, false, {1, 1, 1, 1}},
+      {{-1.5f, 1}, 0, {1.5f, 0.7f}, true, false, {1, 1, 1, 1}},  {{1.5f, 1}, -120, {1, 1}, false, true, {1, 1, 1, 1}},
+      {{-1.5f, -1}, 90, {1, 2}, true, true, {1, 0.5f, 0.5f, 1}}, {{1.5f, -1}, 0, {-1, 1}, false, false, {1, 1, 1, 0.5f}},
+      {{0, -3}, 200, {2, 1}, false, false, {0.5f, 1, 1, 0.75f}},
+  };
+  int i = 0;
+  for (const Placement& p : placements) {
+    SpriteRenderer& r = addSprite("s" + std::to_string(i), picture, p.at, "Default", i);
+    r.object().setLocalRotation(p.degrees);
+    r.object().setLocalScale({p.scale.x, p.scale.y, 1});
+    r.flipX = p.flipX, r.flipY = p.flipY, r.color = p.color;
+    ++i;
+  }
+  paint();
+  Texture reference(600, 1000);
+  SoftwareRenderer().renderCamera(**engine, *camera, reference);
+
+  int differing = 0, covered = 0;
+  for (int y = 0; y < 1000; ++y)
+    for (int x = 0; x < 600; ++x) {
+      const Rgba want = reference.getPixel(x, 999 - y), got = screen->at(x, y);
+      if (want != kSkyBytes) ++covered;
+      if (!testing::near(want, got, 6)) ++differing;
+    }
+  ASSERT_GT(covered, 30000);
+  // Only edge pixels may round differently.
+  EXPECT_LT(differing, covered / 25) << differing << " of " << covered << " pixels differ";
+
+  // Tint and transparency exactly: the tinted quadrant and the see-through one over the sky.
+  const Vec2 tinted = camera->worldToScreen({-1.5f + 0.2f, -1 + 0.4f, 0});
+  const Rgba tintedPixel = screen->at(int(tinted.x), int(tinted.y));
+  EXPECT_EQ(tintedPixel, reference.getPixel(int(tinted.x), 999 - int(tinted.y))) << testing::describe(tintedPixel);
+  const Vec2 seeThrough = camera->worldToScreen({1.5f + 0.2f, -1 + 0.2f, 0});
+  const Rgba halfPixel = screen->at(int(seeThrough.x), int(seeThrough.y));
+  EXPECT_TRUE(testing::near(halfPixel, reference.getPixel(int(seeThrough.x), 999 - int(seeThrough.y)), 2))
+      << testing::describe(halfPixel);
+}
+
+TEST_F(SdlDrawing, ATextureEditShowsInTheNextFrameAndOnlyTheChangedRectangleIsUploaded) {
+  open(600, 1000);
+  auto canvas = solidTexture(100, 100, kRed);
+  addSprite("canvas", canvas, {0, 0});
+  paint();
+  ASSERT_EQ(screen->at(300, 500), kRed);
+  const auto before = renderer->cache().stats();
+  EXPECT_EQ(before.fullUploads, 1);
+
+  // Painted but not applied: the renderer keeps what it has.
+  for (int y = 45; y < 55; ++y)
+    for (int x = 40; x < 60; ++x) canvas->setPixel(x, y, kGreen);
+  paint();
+  EXPECT_EQ(screen->at(300, 500), kRed);
+
+  canvas->apply();
+  paint();
+  EXPECT_EQ(screen->at(300, 500), kGreen);
+  EXPECT_EQ(screen->at(300, 520), kRed);  // outside the painted block
+  const auto after = renderer->cache().stats();
+  EXPECT_EQ(after.fullUploads, 1);
+  EXPECT_EQ(after.partialUploads, 1);
+  EXPECT_EQ(after.pixelsUploaded - before.pixelsUploaded, 20 * 10);
+
+  // Nothing changed, nothing uploaded.
+  paint();
+  EXPECT_EQ(renderer->cache().stats().pixelsUploaded, after.pixelsUploaded);
+}
+
+TEST_F(SdlDrawing, ACopyGoesWhenItsTextureGoes) {
+  open(600, 1000);
+  SpriteRenderer& r = addSprite("temporary", solidTexture(50, 50, kRed), {0, 0});
+  paint();
+  EXPECT_EQ(renderer->cache().size(), 1u);
+  r.sprite.reset();
+  paint();
+  EXPECT_EQ(renderer->cache().size(), 0u);
+}
+
+TEST_F(SdlDrawing, CameraRenderTargetsGetThePictureAndShowItInTheNextFrame) {
+  open(600, 1000);
+  addSprite("subject", solidTexture(200, 200, {255, 255, 255, 255}), {0, 0}).color = {1, 0, 0, 1};
+  Object& photoCam = (*engine)->createObject("Photo Camera");
+  Camera& photo = photoCam.addComponent<Camera>();
+  photo.backgroundColor = {0, 0, 1, 1};
+  photo.targetTexture = std::make_shared<Texture>(60, 100);
+  const uint64_t version = photo.targetTexture->version();
+  photo.render();
+  EXPECT_GT(photo.targetTexture->version(), version);
+  EXPECT_EQ(photo.targetTexture->getPixel(30, 50), kRed);  // the subject in the middle
+  EXPECT_EQ(photo.targetTexture->getPixel(2, 2), kBlue);   // the camera's background around it
+  EXPECT_EQ(photo.targetTexture->getPixel(30, 50 + 8), kRed);  // 2 units of 10 across 100 pixels
+  EXPECT_EQ(photo.targetTexture->getPixel(30, 50 + 12), kBlue);
+
+  // The photo on show, then a second photo of a changed scene replaces it on screen.
+  SpriteRenderer& shown = addSprite("photo", photo.targetTexture, {0, 3.5f}, "UI");
+  shown.object().setLocalScale({2, 2, 1});
+  paint();
+  const Vec2 photoCentre = camera->worldToScreen({0, 3.5f, 0});
+  EXPECT_EQ(screen->at(int(photoCentre.x), int(photoCentre.y)), kRed);
+  (*engine)->find("subject")->getComponent<SpriteRenderer>()->color = {0, 1, 0, 1};
+  shown.object().setActive(false);
+  photo.render();
+  shown.object().setActive(true);
+  paint();
+  EXPECT_EQ(screen->at(int(photoCentre.x), int(photoCentre.y)), kGreen);
+}
+
+}  // namespace
+}  // namespace pimble
