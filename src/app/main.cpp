@@ -1,10 +1,17 @@
-// pimbletot: the game. With --headless it runs without a window (see README.md).
+// pimbletot: the game. In a window when there is a display; with --headless (or without a
+// display) it runs without one (see README.md).
 #include <iostream>
 
 #include "app/runner/command_line.h"
 #include "app/runner/headless_runner.h"
 
-int main(int argc, char** argv) {
+#if PIMBLE_WINDOW
+#include <SDL_main.h>  // on Android, SDL's activity starts the program through this main
+
+#include "app/frontend/game_window.h"
+#endif
+
+int main(int argc, char* argv[]) {
   std::string error;
   auto options = pimble::parseCommandLine(argc, argv, error);
   if (!options) {
@@ -16,8 +23,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->checkData) return pimble::runDataCheck(*options, std::cout, std::cerr);
-  if (!options->headless) {
-    std::cerr << "pimbletot: this build has no window yet; running headless.\n";
+  // An input script, a dump or a screenshot ask for the deterministic headless run.
+  const bool headless = options->headless || !options->inputFile.empty() || !options->dumpFile.empty() ||
+                        !options->screenshotFile.empty();
+#if PIMBLE_WINDOW
+  if (!headless) {
+    if (std::optional<int> status = pimble::runWindowed(*options, std::cout, std::cerr)) return *status;
+    std::cerr << "pimbletot: running headless instead.\n";
   }
+#else
+  if (!headless) std::cerr << "pimbletot: this build has no window; running headless.\n";
+#endif
   return pimble::runHeadless(*options, std::cout, std::cerr);
 }

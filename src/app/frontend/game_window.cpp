@@ -1,0 +1,173 @@
+#include "app/frontend/game_window.h"
+
+#include <iostream>
+
+#include "app/runner/game_setup.h"
+#include "platform/asset_library.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "platform/sdl/desktop_addresses.h"
+#include "platform/sdl/desktop_device.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/house_ads.h"
+#include "platform/sdl/sdl_mixer_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/svg_decoder.h"
+
+namespace pimble {
+namespace {
+
+double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// While away the game waits for the window to come back instead of drawing unseen frames.
+constexpr int kBackgroundWaitMs = 100;
+
+}  // namespace
+
+GameWindow::GameWindow(Opened, SdlVideo video, Display display, std::ostream& log)
+    : video_(std::move(video)),
+      display_(std::move(display)),
+      pacer_(display_.refreshRate, display_.vsync),
+      log_(log) {}
+
+GameWindow::~GameWindow() {
+  // The painter draws with the engine's renderer, and the engine's textures live in the
+  // window's renderer: take them down in that order.
+  painter_.reset();
+  engine_.reset();
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& log, std::string& error) {
+  const double start = seconds();
+  // Android's back button arrives as a key instead of closing the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  std::optional<SdlVideo> video = SdlVideo::start(error);
+  if (!video) return nullptr;
+  std::optional<Display> display = openDisplay("Pimbletot", error);
+  if (!display) return nullptr;
+  auto w = std::make_unique<GameWindow>(Opened{}, std::move(*video), std::move(*display), log);
+  w->openedAt_ = start;
+
+  const std::string dataDir = resolveDataDir(o);
+  std::string settingsError;
+  const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
+  EngineServices services = makeGameServices(o, dataDir);
+  auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
+  const std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
+  addSvgDecoder(*services.assets);
+
+  std::string soundError;
+  std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(soundError);
+  services.audio = std::move(audio);
+  auto http = std::make_unique<HttpClient>();
+  http->setOffline(o.offline);
+  services.http = std::move(http);
+  services.device = std::make_unique<DesktopDevice>(picturesFolder([](const char* name) { return SDL_getenv(name); }));
+  auto renderer = std::make_unique<SdlRenderer>(*w->display_.renderer, w->display_.accelerated);
+  w->renderer_ = renderer.get();
+  services.renderer = std::move(renderer);
+  auto ads = std::make_unique<HouseAds>(findHouseAdPictures(dataDir));
+  w->ads_ = ads.get();
+  services.ads = std::move(ads);
+
+  w->engine_ = std::make_unique<Engine>(std::move(services));
+  Engine& engine = *w->engine_;
+  w->painter_ = std::make_unique<FramePainter>(*w->renderer_, engine.assets());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  engine.log(std::string("window: ") + (driver ? driver : "unknown") + " video, " + w->display_.rendererName + " renderer" + (w->display_.vsync ? " with vsync" : "") + " at " +
+             std::to_string(w->display_.refreshRate) + " Hz");
+  engine.log(soundError.empty() ? "sound: SDL_mixer" : soundError + "; playing silently");
+  if (!settingsError.empty()) engine.log(settingsError);
+  for (const auto& p : prefsProblems) engine.log("preferences: " + p);
+
+  const WindowSize out = w->display_.outputSize();
+  engine.setScreenSize(out.width, out.height);
+  engine.loadSceneNow(o.scene.empty() ? settings.startScene : o.scene);
+  w->printNewLog();
+  w->pacer_.restart();
+  return w;
+}
+
+void GameWindow::printNewLog() {
+  const auto& lines = engine_->journal().log;
+  for (; logged_ < lines.size(); ++logged_) log_ << lines[logged_] << "\n";
+  log_.flush();
+}
+
+void GameWindow::goToBackground() {
+  if (background_) return;
+  background_ = true;
+  // The game's own sound setting may have paused everything already; coming back restores it.
+  pausedBeforeBackground_ = engine_->audio().paused();
+  engine_->audio().setPaused(true);
+}
+
+void GameWindow::comeBack() {
+  if (!background_) return;
+  background_ = false;
+  engine_->audio().setPaused(pausedBeforeBackground_);
+  pacer_.restart();
+}
+
+void GameWindow::handle(const SDL_Event& e) {
+  const WindowSize out = display_.outputSize(), win = display_.windowSize();
+  const Vec2 pixelsPerPoint{win.width > 0 ? float(out.width) / float(win.width) : 1.f,
+                            win.height > 0 ? float(out.height) / float(win.height) : 1.f};
+  const std::optional<DeviceEvent> event = events_.read(e, pixelsPerPoint, {float(out.width), float(out.height)});
+  if (!event) return;
+  using Kind = DeviceEvent::Kind;
+  switch (event->kind) {
+    case Kind::Quit: quit_ = true; return;
+    case Kind::Background: goToBackground(); return;
+    case Kind::Foreground: comeBack(); return;
+    default: break;
+  }
+  if (adTouches_.take(*event, *ads_, frameViewport(*engine_, out.width, out.height))) return;
+  Input& input = engine_->input();
+  switch (event->kind) {
+    case Kind::PointerDown: input.queuePointerDown(event->screen); break;
+    case Kind::PointerMove: input.queuePointerMove(event->screen); break;
+    case Kind::PointerUp: input.queuePointerUp(event->screen); break;
+    case Kind::Back: input.queueBack(); break;
+    default: break;
+  }
+}
+
+bool GameWindow::step() {
+  SDL_Event e;
+  if (background_ && SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) handle(e);
+  while (!quit_ && SDL_PollEvent(&e)) handle(e);
+  if (quit_) return false;
+  if (background_) return true;
+
+  const WindowSize out = display_.outputSize();
+  engine_->setScreenSize(out.width, out.height);
+  engine_->frame(float(pacer_.nextFrameSeconds()));
+  printNewLog();
+  painter_->paint(*engine_, out.width, out.height, ads_);
+  SDL_RenderPresent(display_.renderer.get());
+  if (!firstFrame_) {
+    firstFrame_ = seconds() - openedAt_;
+    engine_->log("first frame on screen after " + std::to_string(int(*firstFrame_ * 1000 + 0.5)) + " ms");
+    printNewLog();
+  }
+  pacer_.afterPresent();
+  return !engine_->device().quitRequested();
+}
+
+std::optional<int> runWindowed(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  std::string error;
+  std::unique_ptr<GameWindow> window = GameWindow::open(options, err, error);
+  if (!window) {
+    err << "pimbletot: no window (" << error << ")\n";
+    return std::nullopt;
+  }
+  const double start = seconds();
+  while (window->step())
+    if (options.seconds >= 0 && seconds() - start >= options.seconds) break;
+  return 0;
+}
+
+}  // namespace pimble

@@ -1,0 +1,78 @@
+#pragma once
+// The game in a window: SDL events become the engine's input, the engine runs a frame of real
+// time, the frame is drawn and presented at the display's rate. The window's devices are SDL's:
+// sound on SDL_mixer (or silence), house ads, the browser and the Pictures folder.
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/frontend/display.h"
+#include "app/frontend/frame_pacer.h"
+#include "app/runner/command_line.h"
+#include "platform/sdl/ad_touch_guard.h"
+#include "platform/sdl/device_events.h"
+
+namespace pimble {
+
+class Engine;
+class FramePainter;
+class HouseAds;
+class SdlRenderer;
+
+class GameWindow {
+ public:
+  // Null with `error` when there is no display to open a window on. `log` receives the
+  // engine's log lines as they come.
+  static std::unique_ptr<GameWindow> open(const RunOptions& options, std::ostream& log, std::string& error);
+  // Only open() can make the tag, so only open() makes windows.
+  class Opened {
+    friend class GameWindow;
+    Opened() = default;
+  };
+  GameWindow(Opened, SdlVideo video, Display display, std::ostream& log);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // One pass: device events, a frame of the game, drawing, presenting. False once the game
+  // should end (the window closed, or the game quit).
+  bool step();
+
+  Engine& engine() { return *engine_; }
+  SDL_Window* window() const { return display_.window.get(); }
+  SDL_Renderer* renderer() const { return display_.renderer.get(); }
+  const Display& display() const { return display_; }
+  // Seconds from open() to the first frame on screen; nullopt before it.
+  std::optional<double> firstFrameSeconds() const { return firstFrame_; }
+
+ private:
+  void handle(const SDL_Event& event);
+  void goToBackground();
+  void comeBack();
+  void printNewLog();
+
+  SdlVideo video_;
+  Display display_;  // the window outlives everything drawn in it
+  std::unique_ptr<Engine> engine_;
+  SdlRenderer* renderer_ = nullptr;  // owned by the engine
+  HouseAds* ads_ = nullptr;          // owned by the engine
+  std::unique_ptr<FramePainter> painter_;
+  DeviceEventReader events_;
+  AdTouchGuard adTouches_;
+  FramePacer pacer_;
+  std::ostream& log_;
+  size_t logged_ = 0;
+  bool quit_ = false;
+  bool background_ = false;
+  bool pausedBeforeBackground_ = false;
+  double openedAt_ = 0;
+  std::optional<double> firstFrame_;
+};
+
+// `pimbletot` with a display: plays until the window closes or the game quits (or for
+// `options.seconds`, when given). Nullopt when there is no display, so the caller can run
+// headless instead.
+std::optional<int> runWindowed(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace pimble
