@@ -1,0 +1,170 @@
+// The front end's drawing on SDL's software renderer (the fallback when no accelerated renderer
+// exists, and the headless screenshot): one frame of a busy menu-like scene with the house
+// banner, the game's own menu scenes, and the cold start from nothing to the first frame in a
+// window (SDL's dummy video driver, so it runs without a display).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "app/runner/game_setup.h"
+#include "platform/asset_library.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/house_ads.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/svg_decoder.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+
+#if PIMBLE_WINDOW
+#include "app/frontend/game_window.h"
+#endif
+
+namespace pimble {
+namespace {
+
+const std::string kDataDir = resolveDataDir({});
+
+// Preferences the benchmark may write without touching the player's.
+std::string benchPrefs() { return (std::filesystem::temp_directory_path() / "pimble-bench-prefs.txt").string(); }
+
+// A screen drawn by SDL's software renderer on a plain surface.
+struct Screen {
+  SdlSurfacePtr surface;
+  SdlRendererPtr sdl;
+  Screen(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        sdl(SDL_CreateSoftwareRenderer(surface.get())) {}
+};
+
+std::shared_ptr<Sprite> artOr(AssetLibrary& assets, const std::string& path, int w, int h) {
+  std::string error;
+  if (auto s = assets.sprite(path, error)) return s;
+  auto t = std::make_shared<Texture>(w, h);
+  t->setPixels(std::vector<Rgba>(size_t(w) * h, Rgba{200, 120, 180, 255}));
+  return Sprite::make(t);
+}
+
+// Like the level map: a full-screen background, a logo, seven level badges with glows, six
+// buttons, three babies, drifting bubbles (some turned, some see-through), the banner on top.
+void BM_SoftwareFrameBusyMenu(benchmark::State& state) {
+  const int width = int(state.range(0)), height = int(state.range(1));
+  Screen screen(width, height);
+  EngineServices services;
+  services.registry = makeGameRegistry();
+  services.assets = std::make_shared<AssetLibrary>(kDataDir);
+  addSvgDecoder(*services.assets);
+  AssetLibrary& assets = *services.assets;
+  auto renderer = std::make_unique<SdlRenderer>(*screen.sdl, false);
+  SdlRenderer& sdlRenderer = *renderer;
+  services.renderer = std::move(renderer);
+  Engine engine(std::move(services));
+  engine.setScreenSize(width, height);
+  engine.createObject("Main Camera").addComponent<Camera>();
+  int made = 0;
+  auto add = [&](const std::string& art, Vec3 at, const char* layer, float degrees = 0, float scale = 1,
+                 Color color = {}) {
+    Object& o = engine.createObject("sprite" + std::to_string(made++));
+    o.setLocalPosition(at);
+    o.setLocalRotation(degrees);
+    o.setLocalScale({scale, scale, 1});
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = artOr(assets, art, 160, 160);
+    r.sortingLayerName = layer;
+    r.color = color;
+  };
+  add("art/bg/select_level.svg", {0, 0}, "Background");
+  add("art/ui/level_path.svg", {0, 0}, "Background");
+  add("art/ui/logo.svg", {0, 3.4f}, "UI", 0, 0.7f);
+  for (int i = 0; i < 7; ++i) {
+    const Vec3 at{(i % 2 ? 1.2f : -1.2f), 2.f - float(i) * 0.8f};
+    add("art/ui/level_highlight.svg", at, "UI", float(i * 10), 0.9f, {1, 1, 1, 0.6f});
+    add("art/ui/level_" + std::to_string(i + 1) + ".svg", at, "UI");
+  }
+  const char* buttons[] = {"btn_home", "btn_sound_on", "btn_setting", "btn_more", "btn_rate", "btn_privacy"};
+  for (int i = 0; i < 6; ++i) add(std::string("art/ui/") + buttons[i] + ".svg", {-2.5f + i, -4.3f}, "UI", 0, 0.6f);
+  for (int i = 0; i < 3; ++i) add("art/baby/full_" + std::to_string(i) + ".svg", {-1.8f + 1.8f * i, -2.8f}, "Character", 0, 0.45f);
+  for (int i = 0; i < 12; ++i)
+    add("art/loading/bubble.svg", {-2.7f + 0.5f * i, -3.5f + 0.6f * float(i % 5)}, "Particle", float(i * 29), 0.8f,
+        {1, 1, 1, 0.8f});
+
+  HouseAds ads(findHouseAdPictures(kDataDir), 0);
+  auto banner = ads.createBanner("bench", AdSize::SmartBanner, AdPosition::Top);
+  banner->load();
+  ads.update(0.1f);
+  FramePainter painter(sdlRenderer, engine.assets());
+  painter.paint(engine, width, height, &ads);  // uploads every picture once
+  for (auto _ : state) {
+    painter.paint(engine, width, height, &ads);
+    SDL_RenderFlush(screen.sdl.get());
+  }
+  state.counters["sprites"] = made;
+}
+BENCHMARK(BM_SoftwareFrameBusyMenu)->Args({600, 1000})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The game's own menu scenes, loaded from data/ as the game loads them, a second in.
+void BM_SoftwareFrameMenuScene(benchmark::State& state, const std::string& scene) {
+  Screen screen(600, 1000);
+  RunOptions options;
+  options.prefsFile = benchPrefs();
+  EngineServices services = makeGameServices(options, kDataDir);
+  addSvgDecoder(*services.assets);
+  auto renderer = std::make_unique<SdlRenderer>(*screen.sdl, false);
+  SdlRenderer& sdlRenderer = *renderer;
+  services.renderer = std::move(renderer);
+  Engine engine(std::move(services));
+  engine.setScreenSize(600, 1000);
+  engine.loadSceneNow(scene);
+  if (engine.sceneName() != scene) {
+    state.SkipWithError(("no scene " + scene).c_str());
+    return;
+  }
+  for (int i = 0; i < 60; ++i) engine.frame(1.f / 60);
+  FramePainter painter(sdlRenderer, engine.assets());
+  painter.paint(engine, 600, 1000, nullptr);
+  int64_t sprites = 0;
+  for (const SpriteRenderer* r : engine.findAll<SpriteRenderer>()) sprites += r->sprite ? 1 : 0;
+  for (auto _ : state) {
+    painter.paint(engine, 600, 1000, nullptr);
+    SDL_RenderFlush(screen.sdl.get());
+  }
+  state.counters["sprites"] = double(sprites);
+}
+BENCHMARK_CAPTURE(BM_SoftwareFrameMenuScene, Home, std::string("Home"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameMenuScene, SelectChar, std::string("SelectChar"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameMenuScene, SelectLevel, std::string("SelectLevel"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SoftwareFrameMenuScene, Loading, std::string("Loading"))->Unit(benchmark::kMillisecond);
+
+#if PIMBLE_WINDOW
+// From nothing to the first frame on screen: SDL video, the window and its renderer, the sound
+// device (dummy driver), the engine, the start scene with its pictures decoded afresh, one
+// frame drawn and presented.
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  RunOptions options;
+  options.prefsFile = benchPrefs();
+  options.scene = state.range(0) ? "Home" : "";
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::ostringstream log;
+    std::string error;
+    std::unique_ptr<GameWindow> window = GameWindow::open(options, log, error);
+    if (!window) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    window->step();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    window.reset();
+  }
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("home")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
+}  // namespace pimble
