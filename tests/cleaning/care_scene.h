@@ -15,6 +15,7 @@
 #include "platform/physics2d.h"
 #include "platform/preferences.h"
 #include "platform/sprite.h"
+#include "support/test_assets.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {
@@ -27,19 +28,6 @@ inline EngineServices careServices() {
   registerToolActionComponents(*r);
   EngineServices s;
   s.registry = r;
-  return s;
-}
-
-inline std::shared_ptr<AudioClip> clip(const std::string& name, float seconds) {
-  auto c = std::make_shared<AudioClip>();
-  c->name = name;
-  c->length = seconds;
-  return c;
-}
-
-inline std::shared_ptr<Sprite> sprite(const std::string& name) {
-  auto s = std::make_shared<Sprite>();
-  s->name = name;
   return s;
 }
 

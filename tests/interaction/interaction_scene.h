@@ -15,6 +15,7 @@
 #include "platform/physics2d.h"
 #include "platform/preferences.h"
 #include "platform/sprite.h"
+#include "support/test_assets.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {
@@ -42,19 +43,6 @@ inline std::shared_ptr<Registry> makeInteractionRegistry() {
 inline EngineServices interactionServices() {
   EngineServices s;
   s.registry = makeInteractionRegistry();
-  return s;
-}
-
-inline std::shared_ptr<AudioClip> clip(const std::string& name) {
-  auto c = std::make_shared<AudioClip>();
-  c->name = name;
-  c->length = 10;
-  return c;
-}
-
-inline std::shared_ptr<Sprite> sprite(const std::string& name) {
-  auto s = std::make_shared<Sprite>();
-  s->name = name;
   return s;
 }
 
