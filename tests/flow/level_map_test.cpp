@@ -97,7 +97,9 @@ TEST(LevelMap, UnlocksExactlyTheStoredLevelsAndCheckActiveAlsoLevelOne) {
   for (const auto& c : cases) {
     LevelMap m(c.kind, c.stored);
     // CheckActive decides at creation, CheckUnlock before the first frame.
-    if (c.kind == Kind::Unlock) EXPECT_FALSE(m.pressable(1) || m.pressable(2) || m.pressable(3));
+    if (c.kind == Kind::Unlock) {
+      EXPECT_FALSE(m.pressable(1) || m.pressable(2) || m.pressable(3));
+    }
     m.frame();
     for (int level = 1; level <= 3; ++level) {
       const bool want = c.pressable[level - 1];
