@@ -32,6 +32,8 @@ void SoftwareRenderer::draw(std::span<const DrawItem> items, const Rect& view, C
   }
   // One hand-over, so the texture works out the changed area for the next upload itself.
   target.setPixels(std::move(pixels));
+  // A camera's render target is drawn by sprites too: tell their uploads it changed.
+  target.apply();
 }
 
 }  // namespace pimble
