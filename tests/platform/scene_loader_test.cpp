@@ -352,6 +352,9 @@ struct PathCase {
   const char* error;     // part of the error when nothing is found
 };
 
+// Shown in test names and failures as the path and where it starts, not as raw bytes.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << "\"" << c.path << "\" from " << c.from; }
+
 class ObjectPathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(ObjectPathTest, Resolves) {
