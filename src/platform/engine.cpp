@@ -278,12 +278,13 @@ void Engine::noteEnabledChanged(Component& c) {
 
 void Engine::noteComponentAdded(Component& c) { noteEnabledChanged(c); }
 
+void Engine::enterScene(Object& o) {
+  o.inScene_ = true;
+  for (auto& child : o.children_) enterScene(*child);
+}
+
 void Engine::runCreationCalls(Object& root) {
-  std::function<void(Object&)> enter = [&](Object& o) {
-    o.inScene_ = true;
-    for (auto& child : o.children_) enter(*child);
-  };
-  enter(root);
+  enterScene(root);
   root.activeInHierarchy_ = false;
   root.refreshActive(root.parent_ ? root.parent_->activeInHierarchy_ : true);
 }
@@ -511,13 +512,7 @@ void Engine::loadSceneNow(const std::string& name) {
     arrived.push_back(r.get());
     roots_.push_back(std::move(r));
   }
-  for (Object* o : arrived) {
-    std::function<void(Object&)> enter = [&](Object& x) {
-      x.inScene_ = true;
-      for (auto& c : x.children_) enter(*c);
-    };
-    enter(*o);
-  }
+  for (Object* o : arrived) enterScene(*o);
   for (Object* o : arrived) {
     o->activeInHierarchy_ = false;
     o->refreshActive(true);

@@ -159,6 +159,7 @@ class Engine {
   friend class Object;
   std::unique_ptr<Object> takeRoot(Object* root);
   void putRoot(std::unique_ptr<Object> root);
+  void enterScene(Object& root);  // marks a tree as part of the scene, before its creation calls
   void runPendingStarts();
   void runUpdates();
   void dispatchPointer();
