@@ -38,6 +38,12 @@ void parkTool(DrapItem* tool) {
 
 DrapItem* toolOf(const Handle<Object>& tool) { return tool ? tool->getComponent<DrapItem>() : nullptr; }
 
+void returnHiddenTool(const Handle<Object>& tool) {
+  if (!tool) return;
+  tool->setActive(true);
+  if (DrapItem* d = toolOf(tool)) d->SetPosDefault_MoveEff(false);
+}
+
 void playCleanSound(Component& step, const std::shared_ptr<AudioClip>& clip) {
   AudioSource* player = step.object().getComponent<AudioSource>();
   if (!player || player->isPlaying()) return;

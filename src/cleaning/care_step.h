@@ -45,6 +45,8 @@ void playSceneFinishingSound(Engine& engine);
 // home in 1 second and stays unusable. A missing tool is skipped.
 void parkTool(DrapItem* tool);
 DrapItem* toolOf(const Handle<Object>& tool);
+// The tool an action hid at the target shows again and glides home unusable.
+void returnHiddenTool(const Handle<Object>& tool);
 
 // The clean sound: when sound is on, a clip is set and the step's own player is idle, the clip
 // plays once at volume 1. Called in every contact step, so rubbing repeats it back to back.

@@ -3,7 +3,6 @@
 #include "audio/sound_effect.h"
 #include "cleaning/care_step.h"
 #include "interaction/active_to_play.h"
-#include "interaction/drap_item.h"
 #include "platform/engine.h"
 #include "tool_actions/action_sound.h"
 
@@ -34,10 +33,7 @@ void ActionDanhrang::Finish() {
   stopActionSound(*this);
   care::spawnEffectAt(engine(), eff, EffPos);
   care::playFinishingSound(SoundPlay.get());
-  if (Banchai) {
-    Banchai->setActive(true);
-    if (auto* tool = Banchai->getComponent<DrapItem>()) tool->SetPosDefault_MoveEff(false);
-  }
+  care::returnHiddenTool(Banchai);
   if (Coc) Coc->Active();
   engine().destroy(&object());
 }

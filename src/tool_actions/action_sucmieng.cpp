@@ -3,7 +3,6 @@
 #include "audio/sound_effect.h"
 #include "cleaning/care_step.h"
 #include "interaction/active_to_play.h"
-#include "interaction/drap_item.h"
 #include "platform/engine.h"
 #include "tool_actions/action_sound.h"
 
@@ -30,10 +29,7 @@ void ActionSucmieng::Next() {
   stopActionSound(*this);
   care::spawnEffectAt(engine(), eff, EffPos);
   care::playFinishingSound(SoundPlay.get());
-  if (Coc) {
-    Coc->setActive(true);
-    if (auto* tool = Coc->getComponent<DrapItem>()) tool->SetPosDefault_MoveEff(false);
-  }
+  care::returnHiddenTool(Coc);
   if (NextItem) NextItem->Active();
   engine().destroy(&object());
 }
