@@ -1,0 +1,141 @@
+#pragma once
+// Plays a level's committed walkthrough the way a person would from a shell:
+//   pimbletot --headless --network offline --scene <Scene> --seconds S --input <Scene>.input
+// with a fresh preference file, and hands back the run's JSON dump. A run can stop early (a
+// checkpoint) and several runs of one test can share their preference file (a second launch).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/preferences.h"
+
+namespace pimble::walkthrough {
+
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+inline std::string inputFor(const std::string& scene) {
+  return std::string(PIMBLE_TEST_DATA_DIR) + "/../walkthrough/" + scene + ".input";
+}
+
+// One preference file (and scratch folder) for the runs of one test.
+class Player {
+ public:
+  explicit Player(std::string scene) : scene_(std::move(scene)) {
+    dir_ = fs::temp_directory_path() /
+           ("pimble-walk-" + scene_ + "-" + std::to_string(::getpid()) + "-" + std::to_string(++serial()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~Player() {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Values written into the preference file before the next run (a chosen skin, say).
+  void presetPrefs(const std::map<std::string, int>& values) {
+    FilePreferences prefs(prefsFile().string());
+    for (const auto& [key, value] : values) prefs.setInt(key, value);
+  }
+
+  // Plays the walkthrough (or `input`, when given) for `seconds` and returns the dump; fails the
+  // test when the run does not exit with 0.
+  json play(double seconds = 150, const std::string& input = "", const std::string& extraArgs = "") {
+    const fs::path dump = dir_ / "dump.json";
+    const fs::path err = dir_ / "stderr.txt";
+    std::ostringstream cmd;
+    cmd << "'" << PIMBLE_BINARY << "' --headless --network offline --scene '" << scene_ << "' --seconds " << seconds
+        << " --prefs '" << prefsFile().string() << "' --input '" << (input.empty() ? inputFor(scene_) : input)
+        << "' --dump '" << dump.string() << "' " << extraArgs << " 2>'" << err.string() << "' >/dev/null";
+    const int status = std::system(cmd.str().c_str());
+    std::ifstream errIn(err);
+    std::stringstream errText;
+    errText << errIn.rdbuf();
+    lastStderr_ = errText.str();
+    EXPECT_EQ(status, 0) << cmd.str() << "\n" << lastStderr_;
+    std::ifstream in(dump);
+    if (!in) {
+      ADD_FAILURE() << "no dump from: " << cmd.str() << "\n" << lastStderr_;
+      return json::object();
+    }
+    return json::parse(in);
+  }
+
+  fs::path prefsFile() const { return dir_ / "prefs.txt"; }
+  const fs::path& folder() const { return dir_; }
+  const std::string& lastStderr() const { return lastStderr_; }
+
+ private:
+  static int& serial() {
+    static int n = 0;
+    return n;
+  }
+  std::string scene_;
+  fs::path dir_;
+  std::string lastStderr_;
+};
+
+// The dump's object at `path` ("Baby/Head/Mouth"), or null.
+inline const json* object(const json& dump, const std::string& path) {
+  if (!dump.contains("objects")) return nullptr;
+  for (const json& o : dump["objects"])
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+
+// Usable: active in the scene with its collider on.
+inline bool usable(const json& dump, const std::string& tool) {
+  const json* o = object(dump, tool);
+  return o && (*o)["activeInHierarchy"] == true && (*o)["colliderEnabled"] == true;
+}
+
+// Parked: still there, not to be taken again.
+inline bool parked(const json& dump, const std::string& tool) {
+  const json* o = object(dump, tool);
+  return o && (*o)["colliderEnabled"] == false;
+}
+
+inline int activeNamed(const json& dump, const std::string& name) {
+  int n = 0;
+  if (!dump.contains("objects")) return 0;
+  for (const json& o : dump["objects"]) n += o["name"] == name && o["activeInHierarchy"] == true;
+  return n;
+}
+
+inline int pref(const json& dump, const std::string& key) {
+  if (!dump.contains("prefs") || !dump["prefs"].contains(key)) return 0;
+  return dump["prefs"][key].get<int>();
+}
+
+// The scenes of the run in the order they were entered.
+inline std::vector<std::string> scenesEntered(const json& dump) {
+  std::vector<std::string> names;
+  if (!dump.contains("scenes")) return names;
+  for (const json& s : dump["scenes"]) names.push_back(s["scene"]);
+  return names;
+}
+
+// Whether the run asked for `scene`, whether it loaded or is still missing from the data.
+inline bool askedFor(const json& dump, const std::string& scene) {
+  for (const std::string& s : scenesEntered(dump))
+    if (s == scene) return true;
+  if (dump.contains("log"))
+    for (const json& line : dump["log"])
+      if (line == "scene not found: " + scene) return true;
+  return false;
+}
+
+}  // namespace pimble::walkthrough
