@@ -1,9 +1,16 @@
 #include "cleaning/chuabenh.h"
+#include "cleaning/clear_kemduong.h"
+#include "cleaning/clear_kemduongthe.h"
+#include "cleaning/clear_tannhan.h"
 #include "cleaning/clear_tocroi.h"
 #include "cleaning/clear_water.h"
+#include "cleaning/drap_phan.h"
+#include "cleaning/drap_thuoc.h"
 #include "cleaning/khanmat.h"
 #include "cleaning/lammomun.h"
 #include "cleaning/nanmun.h"
+#include "cleaning/show_kem.h"
+#include "cleaning/show_kemduongda.h"
 #include "game/subsystems.h"
 #include "platform/registry.h"
 
@@ -16,6 +23,13 @@ void registerCleaningComponents(Registry& registry) {
   registry.add<Nanmun>("Nanmun");
   registry.add<Chuabenh>("Chuabenh");
   registry.add<Lammomun>("Lammomun");
+  registry.add<ShowKem>("ShowKem");
+  registry.add<ClearKemduong>("ClearKemduong");
+  registry.add<showKemduongda>("showKemduongda");
+  registry.add<ClearKemduongthe>("ClearKemduongthe");
+  registry.add<DrapPhan>("DrapPhan");
+  registry.add<DrapThuoc>("DrapThuoc");
+  registry.add<ClearTannhan>("ClearTannhan");
 }
 
 }  // namespace pimble

@@ -5,14 +5,18 @@
 
 namespace pimble {
 
+bool WipeStep::isStepMark(const Object& other) const { return care::isMark(other, markName()); }
+
+bool WipeStep::marksLeft() const { return care::markRemains(engine(), markName()); }
+
 void WipeStep::onTriggerStay2D(Collider2D& other) {
-  if (care::isMark(other.object(), markName())) contactStep(other.object());
+  if (isStepMark(other.object())) contactStep(other.object());
 }
 
 void WipeStep::update() {
   if (engine().paused() && !testsWhilePaused()) return;
   // A step whose marks went before it was ever touched never completes.
-  if (!Check || care::markRemains(engine(), markName())) return;
+  if (!Check || marksLeft()) return;
   complete();
 }
 

@@ -5,10 +5,12 @@
 
 namespace pimble {
 
-Vec2 pointerWorld(Engine& engine) {
+Vec2 pointerWorld(Engine& engine) { return pointerWorldPoint(engine).xy(); }
+
+Vec3 pointerWorldPoint(Engine& engine) {
   const Vec2 screen = engine.input().pointerScreen();
   const Camera* camera = engine.mainCamera();
-  return camera ? camera->screenToWorld(screen).xy() : screen;
+  return camera ? camera->screenToWorld(screen) : Vec3{screen.x, screen.y, 0};
 }
 
 }  // namespace pimble

@@ -9,5 +9,7 @@ namespace pimble {
 class Engine;
 
 Vec2 pointerWorld(Engine& engine);
+// The same point with all three coordinates, for code that stores and compares whole points.
+Vec3 pointerWorldPoint(Engine& engine);
 
 }  // namespace pimble
