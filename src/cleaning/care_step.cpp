@@ -15,7 +15,7 @@ bool fadeMark(Object& mark, MarkFade fade) {
   auto* renderer = mark.getComponent<SpriteRenderer>();
   if (!renderer) return false;
   renderer->color.a = renderer->color.a - fade.step;
-  return renderer->color.a <= fade.doneAt;
+  return fade.strictlyBelow ? renderer->color.a < fade.doneAt : renderer->color.a <= fade.doneAt;
 }
 
 void removeMark(Object& mark) { mark.engine().destroy(&mark); }

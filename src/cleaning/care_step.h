@@ -26,10 +26,12 @@ namespace care {
 struct MarkFade {
   float step;
   float doneAt;
+  bool strictlyBelow = false;  // done only below doneAt, not at it
 };
 
 bool isMark(const Object& other, const std::string& name);
-// Lowers the mark's alpha by one step, leaving its colour; true once it is at or below doneAt.
+// Lowers the mark's alpha by one step, leaving its colour; true once it is at or below doneAt
+// (below it, for a strict fade).
 // A mark without a sprite-drawing component never fades.
 bool fadeMark(Object& mark, MarkFade fade);
 // Removal takes effect at the end of the frame, so the mark is still found by name until then.

@@ -22,10 +22,7 @@ void Khanmat::describe(ClassBuilder<Khanmat>& c) {
   c.method("ActiveKhanmat", &Khanmat::ActiveKhanmat).method("PlayAudio", &Khanmat::PlayAudio);
 }
 
-void Khanmat::ActiveKhanmat() {
-  if (auto* home = object().getComponent<GetLocalPosToUseDrap>()) home->GetLocal();
-  if (auto* turn = object().getComponent<ActiveToPlay>()) turn->Active();
-}
+void Khanmat::ActiveKhanmat() { offerWhereItStands(object()); }
 
 void Khanmat::PlayAudio() { care::playCleanSound(*this, audioClean); }
 

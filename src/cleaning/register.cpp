@@ -3,6 +3,7 @@
 #include "cleaning/clear_kemduongthe.h"
 #include "cleaning/clear_tannhan.h"
 #include "cleaning/clear_tocroi.h"
+#include "cleaning/clear_vunbanh.h"
 #include "cleaning/clear_water.h"
 #include "cleaning/drap_phan.h"
 #include "cleaning/drap_thuoc.h"
@@ -30,6 +31,7 @@ void registerCleaningComponents(Registry& registry) {
   registry.add<DrapPhan>("DrapPhan");
   registry.add<DrapThuoc>("DrapThuoc");
   registry.add<ClearTannhan>("ClearTannhan");
+  registry.add<ClearVunbanh>("ClearVunbanh");
 }
 
 }  // namespace pimble

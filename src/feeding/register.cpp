@@ -1,10 +1,17 @@
+#include "feeding/control_eat.h"
+#include "feeding/creat_hoaqua.h"
+#include "feeding/drink_water.h"
+#include "feeding/hoaqua.h"
 #include "game/subsystems.h"
 #include "platform/registry.h"
 
 namespace pimble {
 
 void registerFeedingComponents(Registry& registry) {
-  (void)registry;
+  registry.add<ControlEat>("ControlEat");
+  registry.add<CreatHoaqua>("CreatHoaqua");
+  registry.add<Hoaqua>("Hoaqua");
+  registry.add<DrinkWater>("DrinkWater");
 }
 
 }  // namespace pimble

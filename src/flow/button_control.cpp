@@ -13,6 +13,7 @@ void ButtonControl::describe(ClassBuilder<ButtonControl>& c) {
       .method("Home", &ButtonControl::Home)
       .method("Play", &ButtonControl::Play)
       .method("LoadChoose", &ButtonControl::LoadChoose)
+      .method("PlayGame0", &ButtonControl::PlayGame0)
       .method("PlayGame1", &ButtonControl::PlayGame1)
       .method("PlayGame1b", &ButtonControl::PlayGame1b)
       .method("PlayGame2", &ButtonControl::PlayGame2)
@@ -90,6 +91,8 @@ void ButtonControl::PlayGame7() {
   if (!engine().paused()) startLevel(7, "Play7");
 }
 
+// The snack is a bonus scene: opened straight away, storing nothing.
+void ButtonControl::PlayGame0() { open("Play0"); }
 void ButtonControl::PlayGame1b() { open("Play1b"); }
 void ButtonControl::PlayGame5() { open("Play5"); }
 void ButtonControl::ReplayGame5() { open("Play5"); }

@@ -18,6 +18,7 @@ class ButtonControl : public Component {
   void Home();
   void Play();
   void LoadChoose();
+  void PlayGame0();
   void PlayGame1();
   void PlayGame1b();
   void PlayGame2();

@@ -15,4 +15,8 @@ class GetLocalPosToUseDrap : public Component {
   void awake() override { GetLocal(); }
 };
 
+// A tool brought into place by the scene becomes usable there: its present place becomes its
+// home (GetLocal), then its turn comes (ActiveToPlay.Active). Either part it lacks is skipped.
+void offerWhereItStands(Object& tool);
+
 }  // namespace pimble

@@ -4,6 +4,8 @@
 #include "tool_actions/action_sucmieng.h"
 #include "tool_actions/check_action_danhrang.h"
 #include "tool_actions/drap_cocnuoc.h"
+#include "tool_actions/drap_shower.h"
+#include "tool_actions/suatam.h"
 
 namespace pimble {
 
@@ -12,6 +14,8 @@ void registerToolActionComponents(Registry& registry) {
   registry.add<ActionDanhrang>("ActionDanhrang");
   registry.add<DrapCocnuoc>("DrapCocnuoc");
   registry.add<ActionSucmieng>("ActionSucmieng");
+  registry.add<Suatam>("Suatam");
+  registry.add<DrapShower>("DrapShower");
 }
 
 }  // namespace pimble

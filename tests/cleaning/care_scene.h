@@ -26,6 +26,7 @@ inline EngineServices careServices() {
   registerAudioComponents(*r);
   registerCleaningComponents(*r);
   registerToolActionComponents(*r);
+  registerFeedingComponents(*r);
   EngineServices s;
   s.registry = r;
   return s;

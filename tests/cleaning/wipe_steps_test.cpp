@@ -7,6 +7,7 @@
 #include "care_scene.h"
 #include "cleaning/chuabenh.h"
 #include "cleaning/clear_tocroi.h"
+#include "cleaning/clear_vunbanh.h"
 #include "cleaning/clear_water.h"
 #include "cleaning/khanmat.h"
 #include "cleaning/lammomun.h"
@@ -72,6 +73,7 @@ TEST(WipeSteps, ContactStepsThatTakeAMarkFromAlphaOne) {
       {"Nanmun", "Mun", [](RubScene& s) { s.rub<Nanmun>(); }, 61},
       {"Chuabenh", "Spot", [](RubScene& s) { s.rub<Chuabenh>([](Chuabenh& c) { c.NameTarget = "Spot"; }); }, 24},
       {"Lammomun", "Spot", [](RubScene& s) { s.rub<Lammomun>([](Lammomun& c) { c.nameTarget = "Spot"; }); }, 101},
+      {"ClearVunbanh", "Vunthucan", [](RubScene& s) { s.rub<ClearVunbanh>(); }, 61},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.member);

@@ -26,6 +26,7 @@ const Handler kHandlers[] = {
     {"Play", {{"UnlockLevel1", 1}}, "SelectChar"},
     {"LoadChoose", {{"UnlockLevel1", 1}}, "SelectChar"},
     {"PlayGame1", {{"IsPlayGame1", 1}, {"Scene", 1}, {"UnlockLevel1", 1}}, "Loading"},
+    {"PlayGame0", {}, "Play0"},
     {"PlayGame1b", {}, "Play1b"},
     {"PlayGame2", {{"IsPlayGame2", 1}, {"Scene", 2}, {"UnlockLevel2", 1}}, "Loading"},
     {"PlayGame3", {{"Scene", 3}, {"UnlockLevel3", 1}}, "Loading"},

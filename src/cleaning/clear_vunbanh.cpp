@@ -1,0 +1,36 @@
+#include "cleaning/clear_vunbanh.h"
+
+#include "audio/sound_effect.h"
+#include "interaction/drap_item.h"
+#include "platform/engine.h"
+#include "platform/physics2d.h"
+
+namespace pimble {
+
+namespace {
+const std::string kCrumbs = "Vunthucan";
+}
+
+void ClearVunbanh::describe(ClassBuilder<ClearVunbanh>& c) {
+  c.field("Firework", &ClearVunbanh::Firework)
+      .field("SoundPlay", &ClearVunbanh::SoundPlay)
+      .field("audioClean", &ClearVunbanh::audioClean);
+  c.method("PlayAudioClean", &ClearVunbanh::PlayAudioClean);
+}
+
+void ClearVunbanh::PlayAudioClean() { care::playCleanSound(*this, audioClean); }
+
+void ClearVunbanh::onTriggerStay2D(Collider2D& other) {
+  Object& crumb = other.object();
+  // A crumb already wiped in this frame stays in the scene until the frame ends: wiped once.
+  if (!care::isMark(crumb, kCrumbs) || crumb.destroyPending()) return;
+  PlayAudioClean();
+  if (!care::fadeMark(crumb, kFade)) return;
+  care::spawnEffect(engine(), Firework, crumb.position());
+  care::removeMark(crumb);
+  care::playFinishingSound(SoundPlay.get());
+  // No StopMove: a finger still holding the napkin keeps it.
+  if (auto* napkin = object().getComponent<DrapItem>()) napkin->SetPosDefault_MoveEff(true);
+}
+
+}  // namespace pimble

@@ -1,0 +1,27 @@
+#pragma once
+// One food or drink choice. A pick (CreatHoaquaClone, sent by name from the choice's press button)
+// makes a copy of the item at the choice, unless another item is still flying or being eaten.
+// Food copies show the choice's picture; drinks keep their template's.
+#include <memory>
+
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class ControlEat;
+struct Sprite;
+
+class CreatHoaqua : public Component {
+ public:
+  static void describe(ClassBuilder<CreatHoaqua>& c);
+
+  Handle<Object> HoaquaTemplate;
+  std::shared_ptr<Sprite> Image;
+  Handle<pimble::ControlEat> ControlEat;
+  bool IsWater = false;
+
+  void CreatHoaquaClone();
+};
+
+}  // namespace pimble
