@@ -3,6 +3,7 @@
 #include "audio/sound_effect.h"
 #include "interaction/drap_item.h"
 #include "interaction/sound_guard.h"
+#include "interaction/tween_manager.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/sprite.h"
@@ -37,6 +38,11 @@ void parkTool(DrapItem* tool) {
 }
 
 DrapItem* toolOf(const Handle<Object>& tool) { return tool ? tool->getComponent<DrapItem>() : nullptr; }
+
+void stopAndSlideBack(Object& tool, bool removeAtEnd) {
+  if (auto* drap = tool.getComponent<DrapItem>()) drap->StopMove();
+  if (auto* slide = tool.getComponent<TweenManager>()) slide->MoveBackPositionDefault(removeAtEnd);
+}
 
 void returnHiddenTool(const Handle<Object>& tool) {
   if (!tool) return;

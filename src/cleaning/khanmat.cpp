@@ -2,10 +2,8 @@
 
 #include "audio/sound_effect.h"
 #include "interaction/active_to_play.h"
-#include "interaction/drap_item.h"
 #include "interaction/finish_screen.h"
 #include "interaction/get_local_pos_to_use_drap.h"
-#include "interaction/tween_manager.h"
 #include "platform/engine.h"
 
 namespace pimble {
@@ -37,8 +35,7 @@ void Khanmat::complete() {
   if (!IsFinishItem) care::playFinishingSound(SoundPlay.get());
   Check = false;
   care::spawnEffectAt(engine(), effDone, TransformEff);
-  if (auto* drap = object().getComponent<DrapItem>()) drap->StopMove();
-  if (auto* slide = object().getComponent<TweenManager>()) slide->MoveBackPositionDefault(true);
+  care::stopAndSlideBack(object(), true);
   if (IsFinishItem) {
     if (Finish) Finish->Finish();
   } else if (NextItem) {

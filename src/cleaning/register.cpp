@@ -1,4 +1,6 @@
 #include "cleaning/chuabenh.h"
+#include "cleaning/clear_bubble.h"
+#include "cleaning/clear_bubble_screen2.h"
 #include "cleaning/clear_kemduong.h"
 #include "cleaning/clear_kemduongthe.h"
 #include "cleaning/clear_tannhan.h"
@@ -10,6 +12,7 @@
 #include "cleaning/khanmat.h"
 #include "cleaning/lammomun.h"
 #include "cleaning/nanmun.h"
+#include "cleaning/ruamat.h"
 #include "cleaning/show_kem.h"
 #include "cleaning/show_kemduongda.h"
 #include "game/subsystems.h"
@@ -32,6 +35,9 @@ void registerCleaningComponents(Registry& registry) {
   registry.add<DrapThuoc>("DrapThuoc");
   registry.add<ClearTannhan>("ClearTannhan");
   registry.add<ClearVunbanh>("ClearVunbanh");
+  registry.add<ClearBubble>("ClearBubble");
+  registry.add<ClearBubble_Screen2>("ClearBubble_Screen2");
+  registry.add<Ruamat>("Ruamat");
 }
 
 }  // namespace pimble

@@ -9,6 +9,8 @@ class Component;
 struct AudioClip;
 
 void startActionSound(Component& action, const std::shared_ptr<AudioClip>& clip);
+// The same player and switch, the clip once: the sound of each foam or lather patch.
+void playActionSoundOnce(Component& action, const std::shared_ptr<AudioClip>& clip);
 void stopActionSound(Component& action);
 
 }  // namespace pimble

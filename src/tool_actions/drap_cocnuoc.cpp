@@ -1,8 +1,8 @@
 #include "tool_actions/drap_cocnuoc.h"
 
-#include "interaction/drap_item.h"
 #include "platform/physics2d.h"
 #include "platform/sprite.h"
+#include "tool_actions/hand_off.h"
 
 namespace pimble {
 
@@ -16,10 +16,7 @@ void DrapCocnuoc::describe(ClassBuilder<DrapCocnuoc>& c) {
 void DrapCocnuoc::onTriggerEnter2D(Collider2D& other) {
   if (Target.get() != &other) return;
   if (MouthRender) MouthRender->sprite = imgMouthDf;
-  if (auto* own = object().getComponent<Collider2D>()) own->setEnabled(false);
-  if (Action) Action->setActive(true);
-  if (auto* tool = object().getComponent<DrapItem>()) tool->StopMove();
-  object().setActive(false);
+  handOverToAction(*this, Action);
 }
 
 }  // namespace pimble

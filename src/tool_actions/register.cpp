@@ -1,11 +1,16 @@
 #include "game/subsystems.h"
 #include "platform/registry.h"
 #include "tool_actions/action_danhrang.h"
+#include "tool_actions/action_daugoi.h"
+#include "tool_actions/action_suaruamat.h"
 #include "tool_actions/action_sucmieng.h"
 #include "tool_actions/check_action_danhrang.h"
 #include "tool_actions/drap_cocnuoc.h"
+#include "tool_actions/drap_daugoi.h"
 #include "tool_actions/drap_shower.h"
+#include "tool_actions/suaruamat.h"
 #include "tool_actions/suatam.h"
+#include "tool_actions/voisen.h"
 
 namespace pimble {
 
@@ -16,6 +21,11 @@ void registerToolActionComponents(Registry& registry) {
   registry.add<ActionSucmieng>("ActionSucmieng");
   registry.add<Suatam>("Suatam");
   registry.add<DrapShower>("DrapShower");
+  registry.add<DrapDaugoi>("DrapDaugoi");
+  registry.add<ActionDaugoi>("ActionDaugoi");
+  registry.add<Suaruamat>("Suaruamat");
+  registry.add<Action_Suaruamat>("Action_Suaruamat");
+  registry.add<Voisen>("Voisen");
 }
 
 }  // namespace pimble

@@ -2,6 +2,7 @@
 // A small care scene for the step tests: the game's step components registered, a main camera,
 // a finger, the scene sound player on "BGScreen", and builders for tools and marks as the scene
 // data makes them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,14 @@ struct CareScene {
   void frame() { t->frame(kFrame); }
   void run(double seconds) { t.run(seconds, kFrame); }
   void pause() { t->setTimeScale(0); }
+  // Frames until `done` holds (at most `seconds`); false when it never did.
+  bool runUntil(const std::function<bool()>& done, double seconds = 3) {
+    for (int i = 0; i < seconds * 60; ++i) {
+      if (done()) return true;
+      frame();
+    }
+    return done();
+  }
   void resume() { t->setTimeScale(1); }
 
   // The finger, in world units.

@@ -40,14 +40,6 @@ struct RubScene : CareScene {
   }
   DrapItem* drap() const { return tool->getComponent<DrapItem>(); }
   ActiveToPlay* next() const { return nextTool->getComponent<ActiveToPlay>(); }
-  // Frames until `done` holds (at most `seconds`); false when it never did.
-  bool runUntil(const std::function<bool()>& done, double seconds = 3) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      if (done()) return true;
-      frame();
-    }
-    return done();
-  }
 };
 
 int stepsUntil(CareScene& s, const std::function<bool()>& done) {
