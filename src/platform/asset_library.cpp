@@ -33,6 +33,16 @@ std::string extensionOf(const std::string& path) {
   return lowerExtension(path.substr(dot + 1));
 }
 
+// The names of the .json files in `folder`, sorted.
+std::vector<std::string> jsonFileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 bool isFile(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -197,14 +207,7 @@ std::string AssetLibrary::templateFile(const std::string& name) const {
 
 bool AssetLibrary::hasTemplate(const std::string& name) const { return isSafeName(name) && isFile(templateFile(name)); }
 
-std::vector<std::string> AssetLibrary::templateNames() const {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dataDir_ + "/templates", ec))
-    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> AssetLibrary::templateNames() const { return jsonFileNames(dataDir_ + "/templates"); }
 
 Object* AssetLibrary::templateObject(Engine& engine, const std::string& name, std::string& error,
                                      std::vector<std::string>* fileErrors) {
@@ -248,5 +251,28 @@ Object* AssetLibrary::templateObject(Engine& engine, const std::string& name, st
 }
 
 void AssetLibrary::releaseEngine(const Engine& engine) { templates_.erase(&engine); }
+
+std::string AssetLibrary::pieceFile(const std::string& name) const { return dataDir_ + "/pieces/" + name + ".json"; }
+
+bool AssetLibrary::hasPiece(const std::string& name) const { return isSafeName(name) && isFile(pieceFile(name)); }
+
+std::vector<std::string> AssetLibrary::pieceNames() const { return jsonFileNames(dataDir_ + "/pieces"); }
+
+std::shared_ptr<const json> AssetLibrary::piece(const std::string& name, std::string& error) {
+  if (auto it = pieces_.find(name); it != pieces_.end()) return it->second;
+  if (!hasPiece(name)) {
+    error = "no piece \"" + name + "\" (no file pieces/" + name + ".json)";
+    return nullptr;
+  }
+  auto doc = std::make_shared<json>();
+  const std::string file = pieceFile(name);
+  if (!readJsonFile(file, file, *doc, error)) return nullptr;
+  if (!doc->is_object()) {
+    error = file + ": expected one object, got " + jsonTypeName(*doc);
+    return nullptr;
+  }
+  pieces_[name] = doc;
+  return doc;
+}
 
 }  // namespace pimble

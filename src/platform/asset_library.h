@@ -1,11 +1,13 @@
 #pragma once
 // The game's assets under the data folder, each loaded once and then shared: textures (PNG, or
 // any format a front end adds a decoder for), sprites cut from them, sound clips, animation
-// controllers and object templates.
+// controllers, object templates and pieces.
 //
 // Asset paths are relative to the data folder ("art/duck.png") and may not leave it. Templates
 // are object trees built from data/templates/<name>.json; they belong to one engine (objects
-// keep a reference to theirs), live outside every scene and are only ever cloned.
+// keep a reference to theirs), live outside every scene and are only ever cloned. Pieces
+// (data/pieces/<name>.json) are object descriptions that scene data places by name; the library
+// only reads and keeps their JSON, the object builder expands them where they are placed.
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +60,12 @@ class AssetLibrary {
   // Drops the templates built for `engine`; call it before that engine goes away.
   void releaseEngine(const Engine& engine);
 
+  // A piece's object description, read once; null with `error` when it is missing or unreadable.
+  bool hasPiece(const std::string& name) const;
+  std::vector<std::string> pieceNames() const;  // sorted
+  std::shared_ptr<const nlohmann::json> piece(const std::string& name, std::string& error);
+  std::string pieceFile(const std::string& name) const;
+
  private:
   struct TemplateEntry {
     std::unique_ptr<Object> root;
@@ -74,6 +82,7 @@ class AssetLibrary {
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<AnimatorController>> controllers_;
   std::map<const Engine*, std::map<std::string, TemplateEntry>> templates_;
+  std::map<std::string, std::shared_ptr<const nlohmann::json>> pieces_;
 };
 
 }  // namespace pimble

@@ -7,6 +7,7 @@
 #include "platform/asset_library.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "platform/object_builder.h"
 #include "platform/registry.h"
 #include "platform/scene_loader.h"
 
@@ -48,9 +49,19 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
     if (!assets.templateObject(*engine, name, error, &fileErrors)) note(fileErrors.empty() ? std::vector{error} : fileErrors);
   }
   DataSceneSource scenes(assets.dataDir(), shared);
+  std::set<std::string> placed;
   for (const std::string& name : scenes.sceneNames()) {
     std::vector<std::unique_ptr<Object>> roots;
-    note(scenes.buildScene(*engine, name, roots));
+    note(scenes.buildScene(*engine, name, roots, &placed));
+  }
+  // A piece is checked where it is placed, with the scene its paths reach into; one that no
+  // scene places yet is built on its own.
+  for (const std::string& name : assets.pieceNames()) {
+    if (placed.count(name)) continue;
+    const nlohmann::json list = nlohmann::json::array({{{"piece", name}}});
+    BuildRequest request{assets.pieceFile(name), &list, "piece", ""};
+    std::vector<std::unique_ptr<Object>> roots;
+    note(buildObjectTrees(*engine, assets, request, roots));
   }
   assets.releaseEngine(*engine);
   return problems;

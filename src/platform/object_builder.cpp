@@ -1,6 +1,9 @@
 #include "platform/object_builder.h"
 
+#include <algorithm>
+#include <deque>
 #include <exception>
+#include <map>
 #include <set>
 
 #include "platform/animation_data.h"
@@ -8,7 +11,7 @@
 #include "platform/engine.h"
 #include "platform/field_traits.h"
 #include "platform/object.h"
-#include "platform/object_path.h"
+#include "platform/piece_scope.h"
 #include "platform/registry.h"
 
 namespace pimble {
@@ -18,17 +21,29 @@ using nlohmann::json;
 
 const std::set<std::string> kObjectKeys{"name", "tag", "layer", "active", "position", "rotation",
                                         "scale", "components", "children"};
+const std::set<std::string> kPlacementKeys{"tag", "layer", "active", "position", "rotation", "scale"};
+const std::set<std::string> kInstanceKeys{"piece", "name", "tag", "layer", "active", "position",
+                                          "rotation", "scale", "overrides", "children"};
 const std::string kTemplatePrefix = "template:";
 
+// Where an error is reported: the object whose path it names, what goes before the key, and a
+// note saying which piece the data came from.
+struct ErrorSite {
+  const Object* object = nullptr;
+  std::string prefix;
+  std::string note;
+};
+
+// Fields to read in pass 2: a component's own description, or an override of some of its
+// fields. The last description of a field to be registered is the one read.
 struct PendingComponent {
+  Object* object;
   Component* component;
   const ClassInfo* info;
   const json* data;
-};
-
-struct PendingObject {
-  Object* object;
-  std::vector<PendingComponent> components;
+  const PieceScope* scope;
+  ErrorSite site;
+  bool isOverride = false;
 };
 
 struct LoadedController {
@@ -36,6 +51,7 @@ struct LoadedController {
   std::shared_ptr<AnimatorController> controller;
   std::string file;   // as the data names it
   std::string where;  // "Animator.controller"
+  std::string note;   // the piece the controller was named in, if any
 };
 
 std::string fieldNames(const ClassInfo& info) {
@@ -59,15 +75,13 @@ class TreeBuilder final : public DataContext {
     }
     for (size_t i = 0; i < list.size(); ++i) {
       const std::string where = request_.listKey + "[" + std::to_string(i) + "]";
-      if (std::unique_ptr<Object> root = create(list[i], nullptr, where)) {
-        roots_.push_back(root.get());
-        roots.push_back(std::move(root));
-      }
+      if (Object* root = create(list[i], nullptr, where, nullptr)) roots_.push_back(root);
     }
-    for (PendingObject& p : pending_) readFields(p);
-    for (PendingObject& p : pending_) checkMessages(p);
+    for (size_t i = 0; i < pending_.size(); ++i) readFields(i);
+    for (const PendingComponent& pc : pending_)
+      if (!pc.isOverride) checkMessages(pc);
     checkAnimationEvents();
-    if (!errors_.empty()) roots.clear();
+    if (errors_.empty()) roots = std::move(owned_);
     return errors_;
   }
 
@@ -85,7 +99,7 @@ class TreeBuilder final : public DataContext {
       for (const std::string& e : fileErrors) addError(e);
       return t;
     }
-    return resolveObjectPath(roots_, current_, path, error);
+    return resolveInScope(roots_, scope_, current_, path, error);
   }
 
   Component* component(const json& ref, const std::string& kind, bool (*matches)(const Component*),
@@ -152,62 +166,203 @@ class TreeBuilder final : public DataContext {
       return nullptr;
     }
     auto c = assets_.controller(ref.get<std::string>(), error);
-    if (c) controllers_.push_back({current_, c, ref.get<std::string>(), currentField_});
+    if (c) controllers_.push_back({current_, c, ref.get<std::string>(), currentField_, noteFor(scope_)});
     return c;
   }
 
  private:
   // --- pass 1: objects and components ---------------------------------------------------
-  std::unique_ptr<Object> create(const json& d, Object* parent, const std::string& where) {
+  // Makes the object `d` describes (a root when `parent` is null) with its components and
+  // children; `name`, when given, replaces the description's own. Null when nothing was made.
+  Object* create(const json& d, Object* parent, const std::string& where, const PieceScope* scope,
+                 const std::string* name = nullptr) {
     const std::string at = parent ? "object \"" + parent->path() + "\": " + where : where;
     if (!d.is_object()) {
-      addError(request_.fileLabel + ": " + at + ": expected an object, got " + jsonTypeName(d));
+      addError(request_.fileLabel + ": " + at + ": expected an object, got " + jsonTypeName(d) + noteFor(scope));
       return nullptr;
     }
-    std::string name;
+    if (d.contains("piece")) return place(d, parent, where, scope, name);
+    std::string ownName;
     const json* nameValue = d.contains("name") ? &d["name"] : nullptr;
-    if (nameValue && nameValue->is_string()) {
-      name = nameValue->get<std::string>();
+    if (name) {
+      ownName = *name;
+    } else if (nameValue && nameValue->is_string()) {
+      ownName = nameValue->get<std::string>();
     } else if (!nameValue && !parent && !request_.defaultRootName.empty()) {
-      name = request_.defaultRootName;
+      ownName = request_.defaultRootName;
     } else {
       addError(request_.fileLabel + ": " + at + ": \"name\": " +
-               (nameValue ? "expected text, got " + jsonTypeName(*nameValue) : std::string("missing")));
-      name = "(unnamed)";
+               (nameValue ? "expected text, got " + jsonTypeName(*nameValue) : std::string("missing")) +
+               noteFor(scope));
+      ownName = "(unnamed)";
     }
-    std::unique_ptr<Object> owned;
     Object* o = nullptr;
     if (parent) {
-      o = &parent->addChild(name);
+      o = &parent->addChild(ownName);
     } else {
-      owned = std::make_unique<Object>(engine_, name);
-      o = owned.get();
+      owned_.push_back(std::make_unique<Object>(engine_, ownName));
+      o = owned_.back().get();
     }
-    readPlacement(*o, d);
-    const size_t index = pending_.size();
-    pending_.push_back({o, {}});
-    if (d.contains("components")) createComponents(index, d["components"]);
-    if (d.contains("children")) {
-      const json& kids = d["children"];
-      if (!kids.is_array()) {
-        fail(*o, "children", "expected a list of objects, got " + jsonTypeName(kids));
-      } else {
-        for (size_t i = 0; i < kids.size(); ++i) create(kids[i], o, "children[" + std::to_string(i) + "]");
-      }
-    }
-    return owned;
+    const ErrorSite site{o, "", noteFor(scope)};
+    for (const auto& [key, value] : d.items())
+      if (!kObjectKeys.count(key)) fail(site, key, "unknown key (an object has " + joined(kObjectKeys) + ")");
+    readPlacement(*o, d, site);
+    if (d.contains("components")) createComponents(*o, d["components"], scope, site);
+    if (d.contains("children")) createChildren(*o, d["children"], scope, site, "children");
+    return o;
   }
 
-  void readPlacement(Object& o, const json& d) {
-    for (const auto& [key, value] : d.items())
-      if (!kObjectKeys.count(key)) fail(o, key, "unknown key (an object has " + joinedObjectKeys() + ")");
+  void createChildren(Object& o, const json& kids, const PieceScope* scope, const ErrorSite& site,
+                      const std::string& key) {
+    if (!kids.is_array()) {
+      fail(site, key, "expected a list of objects, got " + jsonTypeName(kids));
+      return;
+    }
+    for (size_t i = 0; i < kids.size(); ++i)
+      create(kids[i], &o, site.prefix + key + "[" + std::to_string(i) + "]", scope);
+  }
+
+  // --- pieces -----------------------------------------------------------------------------
+  // Builds the piece an instance description names, gives it the instance's name (or `name`,
+  // when a piece's root is itself an instance) and placement, adds the instance's children and
+  // applies its overrides.
+  Object* place(const json& d, Object* parent, const std::string& where, const PieceScope* scope,
+                const std::string* givenName) {
+    const std::string at = parent ? "object \"" + parent->path() + "\": " + where : where;
+    auto refuse = [&](const std::string& what) {
+      addError(request_.fileLabel + ": " + at + ": " + what + noteFor(scope));
+      return nullptr;
+    };
+    const json& pieceRef = d["piece"];
+    if (!pieceRef.is_string()) return refuse("\"piece\": expected a piece name, got " + jsonTypeName(pieceRef));
+    const std::string piece = pieceRef.get<std::string>();
+    if (std::find(placing_.begin(), placing_.end(), piece) != placing_.end()) {
+      std::string chain;
+      for (const std::string& p : placing_) chain += p + " -> ";
+      return refuse("piece \"" + piece + "\" places itself (" + chain + piece + ")");
+    }
+    std::string error;
+    std::shared_ptr<const json> body = assets_.piece(piece, error);
+    if (!body) return refuse("\"piece\": " + error);
+    pieceBodies_.push_back(body);
+    if (request_.placedPieces) request_.placedPieces->insert(piece);
+
+    const json* ownName = body->contains("name") ? &(*body)["name"] : nullptr;
+    if (ownName && !ownName->is_string())
+      return refuse("piece \"" + piece + "\": \"name\": expected text, got " + jsonTypeName(*ownName));
+    const std::string rootName = ownName ? ownName->get<std::string>() : piece;
+    std::string name = givenName ? *givenName : rootName;
+    if (!givenName && d.contains("name")) {
+      if (!d["name"].is_string()) return refuse("\"name\": expected text, got " + jsonTypeName(d["name"]));
+      name = d["name"].get<std::string>();
+    }
+    scopes_.push_back(PieceScope{nullptr, rootName, piece, scope});
+    PieceScope* inner = &scopes_.back();
+    placing_.push_back(piece);
+    Object* o = create(*body, parent, where, inner, &name);
+    placing_.pop_back();
+    if (!o) return nullptr;
+    inner->root = o;
+
+    const ErrorSite site{o, "", noteFor(scope)};
+    json placement = json::object();
+    for (const auto& [key, value] : d.items()) {
+      if (kPlacementKeys.count(key)) {
+        placement[key] = value;
+      } else if (!kInstanceKeys.count(key)) {
+        fail(site, key, "unknown key (a piece instance has " + joined(kInstanceKeys) + ")");
+      }
+    }
+    readPlacement(*o, placement, site);
+    if (d.contains("children")) createChildren(*o, d["children"], scope, site, "children");
+    if (d.contains("overrides")) applyOverrides(*o, d["overrides"], *inner, site);
+    return o;
+  }
+
+  void applyOverrides(Object& instance, const json& overrides, const PieceScope& piece, const ErrorSite& site) {
+    if (!overrides.is_object()) {
+      fail(site, "overrides", "expected {\"<path in the piece>\": {...}}, got " + jsonTypeName(overrides));
+      return;
+    }
+    for (const auto& [path, entry] : overrides.items()) {
+      const ErrorSite at{&instance, site.prefix + "overrides \"" + path + "\": ", site.note};
+      std::string error;
+      Object* target = objectInPiece(instance, path, piece.piece, error);
+      if (!target) {
+        fail(at, "", error);
+        continue;
+      }
+      if (!entry.is_object()) {
+        fail(at, "", "expected {\"<key or component class>\": ...}, got " + jsonTypeName(entry));
+        continue;
+      }
+      json placement = json::object();
+      for (const auto& [key, value] : entry.items()) {
+        if (kPlacementKeys.count(key)) {
+          placement[key] = value;
+        } else if (key == "components") {
+          createComponents(*target, value, piece.outer, at);
+        } else if (key == "children") {
+          createChildren(*target, value, piece.outer, at, "children");
+        } else {
+          overrideComponent(*target, key, value, piece, at);
+        }
+      }
+      readPlacement(*target, placement, at);
+    }
+  }
+
+  void overrideComponent(Object& target, const std::string& className, const json& fields, const PieceScope& piece,
+                         const ErrorSite& at) {
+    const ClassInfo* info = engine_.registry().find(className);
+    if (!info) {
+      fail(at, className, "unknown key or component class (an override sets " + joined(kPlacementKeys) +
+                              ", components, children, or the fields of a component class)");
+      return;
+    }
+    Component* found = nullptr;
+    int count = 0;
+    for (const auto& c : target.components())
+      if (c->classInfo() == info) {
+        if (!found) found = c.get();
+        ++count;
+      }
+    if (!found) {
+      fail(at, className, "no " + className + " on \"" + target.path() + "\" in piece \"" + piece.piece + "\"");
+      return;
+    }
+    if (count > 1) {
+      fail(at, className, "\"" + target.path() + "\" has " + std::to_string(count) + " " + className +
+                              " components; an override names only one");
+      return;
+    }
+    if (!fields.is_object()) {
+      fail(at, className, "expected {\"<field>\": <value>, ...}, got " + jsonTypeName(fields));
+      return;
+    }
+    if (fields.contains("enabled")) {
+      if (fields["enabled"].is_boolean()) {
+        found->setEnabled(fields["enabled"].get<bool>());
+      } else {
+        fail(at, className + ".enabled", "expected a boolean, got " + jsonTypeName(fields["enabled"]));
+      }
+    }
+    if (fields.contains("type")) fail(at, className + ".type", "an override cannot change a component's class");
+    addPending({&target, found, info, &fields, piece.outer, at, true});
+  }
+
+  static std::string noteFor(const PieceScope* scope) {
+    return scope ? " (in piece \"" + scope->piece + "\")" : "";
+  }
+
+  void readPlacement(Object& o, const json& d, const ErrorSite& site) {
     auto read = [&](const char* key, auto& value, auto apply) {
       if (!d.contains(key)) return;
       const std::string e = FieldTraits<std::decay_t<decltype(value)>>::read(value, d[key], *this);
       if (e.empty()) {
         apply();
       } else {
-        fail(o, key, e);
+        fail(site, key, e);
       }
     };
     std::string tag;
@@ -226,38 +381,37 @@ class TreeBuilder final : public DataContext {
       if (e.empty()) {
         o.setLocalScale(scale);
       } else {
-        fail(o, "scale", e);
+        fail(site, "scale", e);
       }
     }
   }
 
-  static std::string joinedObjectKeys() {
+  static std::string joined(const std::set<std::string>& keys) {
     std::string out;
-    for (const std::string& k : kObjectKeys) out += (out.empty() ? "" : ", ") + k;
+    for (const std::string& k : keys) out += (out.empty() ? "" : ", ") + k;
     return out;
   }
 
-  void createComponents(size_t index, const json& list) {
-    Object& o = *pending_[index].object;
+  void createComponents(Object& o, const json& list, const PieceScope* scope, const ErrorSite& site) {
     if (!list.is_array()) {
-      fail(o, "components", "expected a list of components, got " + jsonTypeName(list));
+      fail(site, "components", "expected a list of components, got " + jsonTypeName(list));
       return;
     }
     for (size_t i = 0; i < list.size(); ++i) {
       const json& c = list[i];
       const std::string where = "components[" + std::to_string(i) + "]";
       if (!c.is_object()) {
-        fail(o, where, "expected a component, got " + jsonTypeName(c));
+        fail(site, where, "expected a component, got " + jsonTypeName(c));
         continue;
       }
       if (!c.contains("type") || !c["type"].is_string()) {
-        fail(o, where, "\"type\": expected the component's class name");
+        fail(site, where, "\"type\": expected the component's class name");
         continue;
       }
       const std::string type = c["type"].get<std::string>();
       const ClassInfo* info = engine_.registry().find(type);
       if (!info) {
-        fail(o, where, "unknown component class \"" + type + "\"");
+        fail(site, where, "unknown component class \"" + type + "\"");
         continue;
       }
       Component& made = o.addComponent(info->create());
@@ -265,39 +419,48 @@ class TreeBuilder final : public DataContext {
         if (c["enabled"].is_boolean()) {
           made.setEnabled(c["enabled"].get<bool>());
         } else {
-          fail(o, type + ".enabled", "expected a boolean, got " + jsonTypeName(c["enabled"]));
+          fail(site, type + ".enabled", "expected a boolean, got " + jsonTypeName(c["enabled"]));
         }
       }
-      pending_[index].components.push_back({&made, info, &c});
+      addPending({&o, &made, info, &c, scope, site});
     }
   }
 
+  void addPending(PendingComponent pc) {
+    const size_t id = pending_.size();
+    for (const auto& [key, value] : pc.data->items())
+      if (key != "type" && key != "enabled") lastWriter_[{pc.component, key}] = id;
+    pending_.push_back(std::move(pc));
+  }
+
   // --- pass 2: fields ---------------------------------------------------------------------
-  void readFields(PendingObject& p) {
-    current_ = p.object;
-    for (const PendingComponent& pc : p.components) {
-      for (const auto& [key, value] : pc.data->items()) {
-        if (key == "type" || key == "enabled") continue;
-        const std::string where = pc.info->name + "." + key;
-        const FieldInfo* f = pc.info->findField(key);
-        if (!f) {
-          fail(*p.object, where, "unknown field (" + pc.info->name + " has: " + fieldNames(*pc.info) + ")");
-          continue;
-        }
-        currentField_ = where;
-        std::string e;
-        try {
-          e = f->read(*pc.component, value, *this);
-        } catch (const std::exception& ex) {
-          e = std::string("cannot read the value: ") + ex.what();
-        }
-        if (!e.empty()) {
-          fail(*p.object, where, e);
-          failedFields_.insert({pc.component, key});
-        }
+  void readFields(size_t id) {
+    const PendingComponent& pc = pending_[id];
+    current_ = pc.object;
+    scope_ = pc.scope;
+    for (const auto& [key, value] : pc.data->items()) {
+      if (key == "type" || key == "enabled") continue;
+      if (lastWriter_[{pc.component, key}] != id) continue;  // an override sets it instead
+      const std::string where = pc.info->name + "." + key;
+      const FieldInfo* f = pc.info->findField(key);
+      if (!f) {
+        fail(pc.site, where, "unknown field (" + pc.info->name + " has: " + fieldNames(*pc.info) + ")");
+        continue;
+      }
+      currentField_ = where;
+      std::string e;
+      try {
+        e = f->read(*pc.component, value, *this);
+      } catch (const std::exception& ex) {
+        e = std::string("cannot read the value: ") + ex.what();
+      }
+      if (!e.empty()) {
+        fail(pc.site, where, e);
+        failedFields_.insert({pc.component, key});
       }
     }
     current_ = nullptr;
+    scope_ = nullptr;
   }
 
   // --- checks of names that reach code ----------------------------------------------------
@@ -307,16 +470,15 @@ class TreeBuilder final : public DataContext {
     return false;
   }
 
-  void checkMessages(const PendingObject& p) {
-    for (const PendingComponent& pc : p.components)
-      for (const FieldInfo& f : pc.info->fields) {
-        if (!f.messages || failedFields_.count({pc.component, f.name})) continue;
-        for (const auto& [receiver, method] : f.messages(*pc.component)) {
-          if (!receiver || hasMethod(*receiver, method)) continue;
-          fail(*p.object, pc.info->name + "." + f.name,
-               "no component of \"" + receiver->path() + "\" has a method \"" + method + "\"");
-        }
+  void checkMessages(const PendingComponent& pc) {
+    for (const FieldInfo& f : pc.info->fields) {
+      if (!f.messages || failedFields_.count({pc.component, f.name})) continue;
+      for (const auto& [receiver, method] : f.messages(*pc.component)) {
+        if (!receiver || hasMethod(*receiver, method)) continue;
+        fail(pc.site, pc.info->name + "." + f.name,
+             "no component of \"" + receiver->path() + "\" has a method \"" + method + "\"");
       }
+    }
   }
 
   void checkAnimationEvents() {
@@ -324,15 +486,17 @@ class TreeBuilder final : public DataContext {
       if (!lc.owner) continue;
       for (const std::string& method : animatorEventMethods(*lc.controller))
         if (!hasMethod(*lc.owner, method))
-          fail(*lc.owner, lc.where,
+          fail(ErrorSite{lc.owner, "", lc.note}, lc.where,
                "animation event \"" + method + "\" in \"" + lc.file + "\": no component of \"" + lc.owner->path() +
                    "\" has that method");
     }
   }
 
   // --- errors -----------------------------------------------------------------------------
-  void fail(const Object& o, const std::string& where, const std::string& what) {
-    addError(request_.fileLabel + ": object \"" + o.path() + "\": " + where + ": " + what);
+  void fail(const ErrorSite& site, const std::string& where, const std::string& what) {
+    std::string key = site.prefix + where;
+    if (key.size() >= 2 && key.compare(key.size() - 2, 2, ": ") == 0) key.resize(key.size() - 2);
+    addError(request_.fileLabel + ": object \"" + site.object->path() + "\"" + site.note + ": " + key + ": " + what);
   }
   void addError(const std::string& line) {
     if (seen_.insert(line).second) errors_.push_back(line);
@@ -342,8 +506,14 @@ class TreeBuilder final : public DataContext {
   AssetLibrary& assets_;
   const BuildRequest& request_;
   std::vector<Object*> roots_;
-  std::vector<PendingObject> pending_;  // parents before children
+  std::vector<std::unique_ptr<Object>> owned_;
+  std::vector<PendingComponent> pending_;  // parents before children, overrides after their piece
+  std::map<std::pair<const Component*, std::string>, size_t> lastWriter_;
+  std::deque<PieceScope> scopes_;  // stable addresses
+  std::vector<std::string> placing_;  // the pieces being built, outermost first
+  std::vector<std::shared_ptr<const json>> pieceBodies_;  // keeps the data pending fields point into
   Object* current_ = nullptr;
+  const PieceScope* scope_ = nullptr;
   std::string currentField_;
   std::set<std::pair<const Component*, std::string>> failedFields_;
   std::vector<LoadedController> controllers_;

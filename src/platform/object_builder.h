@@ -2,6 +2,13 @@
 // Builds object trees from their scene-data descriptions (the format is described in
 // scene_loader.h): first every object and component, then every field, so references reach
 // any object of the file. The trees stay outside the scene; no lifecycle call runs.
+//
+// An object description with "piece" places data/pieces/<name>.json there: its tree is built as
+// if written in place, under the instance's own name and placement, then the instance's
+// "overrides" set fields, placement, components and children at paths inside it. Absolute paths
+// written in a piece that start with the piece's root name stay inside the instance; other
+// absolute paths reach the file that places it.
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +26,7 @@ struct BuildRequest {
   const nlohmann::json* objects = nullptr;  // a list of object descriptions
   std::string listKey = "objects";       // how errors name that list
   std::string defaultRootName;           // for a root without "name" (templates); empty: required
+  std::set<std::string>* placedPieces = nullptr;  // when given, gets the name of every piece placed
 };
 
 // Returns every error found, each a line "<file>: object \"<path>\": <where>: <what>". On any

@@ -36,7 +36,8 @@ std::vector<std::string> DataSceneSource::sceneNames() const {
 }
 
 std::vector<std::string> DataSceneSource::buildScene(Engine& engine, const std::string& scene,
-                                                     std::vector<std::unique_ptr<Object>>& roots) {
+                                                     std::vector<std::unique_ptr<Object>>& roots,
+                                                     std::set<std::string>* placedPieces) {
   roots.clear();
   const std::string label = sceneFile(scene);
   if (!has(scene)) return {label + ": no such scene file"};
@@ -51,7 +52,7 @@ std::vector<std::string> DataSceneSource::buildScene(Engine& engine, const std::
     errors.push_back(label + ": \"objects\": missing");
     return errors;
   }
-  BuildRequest request{label, &doc["objects"], "objects", ""};
+  BuildRequest request{label, &doc["objects"], "objects", "", placedPieces};
   std::vector<std::string> more = buildObjectTrees(engine, *assets_, request, roots);
   errors.insert(errors.end(), more.begin(), more.end());
   if (!errors.empty()) roots.clear();

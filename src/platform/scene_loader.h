@@ -14,6 +14,20 @@
 //     "components": [ { "type": "SpriteRenderer", "enabled": true, "<field>": <value>, ... } ],
 //     "children": [ <object>, ... ] }
 //
+// or an instance of a piece (data/pieces/<name>.json, one <object>), built as if written here:
+//
+//   { "piece": "baby", "name": "Baby",      name defaults to the piece root's
+//     "tag", "layer", "active", "position", "rotation", "scale": as above, replacing the piece's
+//     "children": [ <object>, ... ],        added after the piece's own
+//     "overrides": { "<path in the piece>": { "<placement key>": <value>,
+//                                             "<ComponentClass>": { "<field>": <value>, ... },
+//                                             "components": [ ... ], "children": [ ... ] } } }
+//
+// An override path is "." for the instance itself or names children ("Head/Mouth"); a class
+// names the one component of that class there. Added components and children are appended.
+// Absolute paths written in a piece that begin with the piece root's name lead into the
+// instance; any other path reaches the scene that places it.
+//
 // Component fields are those the class registers (registry.h); a field left out keeps the value
 // the class starts with. Values by field kind:
 //   boolean, integer (also enumerations, as their number), number, text: JSON's own;
@@ -35,6 +49,7 @@
 // of the receiver has, and animation events that no component of the animated object has.
 // With any problem the scene is not built.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,9 +66,11 @@ class DataSceneSource : public SceneSource {
 
   bool has(const std::string& scene) const override;
   std::string build(Engine& engine, const std::string& scene, std::vector<std::unique_ptr<Object>>& roots) override;
-  // The same as build, with the problems one per entry (empty on success).
+  // The same as build, with the problems one per entry (empty on success); `placedPieces`, when
+  // given, gets the name of every piece the scene places.
   std::vector<std::string> buildScene(Engine& engine, const std::string& scene,
-                                      std::vector<std::unique_ptr<Object>>& roots);
+                                      std::vector<std::unique_ptr<Object>>& roots,
+                                      std::set<std::string>* placedPieces = nullptr);
 
   std::vector<std::string> sceneNames() const;  // sorted
   const std::string& dataDir() const { return dataDir_; }

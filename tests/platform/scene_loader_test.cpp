@@ -19,112 +19,10 @@
 #include "platform/scene_loader.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
+#include "platform/scene_fixture.h"
 
 namespace pimble {
 namespace {
-
-enum class Mood { Calm, Happy, Cross };
-
-// One field of every kind scene data can set.
-class Everything : public Component {
- public:
-  static constexpr const char* kClassName = "Everything";
-  static void describe(ClassBuilder<Everything>& c) {
-    c.field("flag", &Everything::flag)
-        .field("count", &Everything::count)
-        .field("speed", &Everything::speed)
-        .field("label", &Everything::label)
-        .field("mood", &Everything::mood)
-        .field("offset", &Everything::offset)
-        .field("spot", &Everything::spot)
-        .field("tint", &Everything::tint)
-        .field("target", &Everything::target)
-        .field("partner", &Everything::partner)
-        .field("renderer", &Everything::renderer)
-        .field("picture", &Everything::picture)
-        .field("sound", &Everything::sound)
-        .field("controller", &Everything::controller)
-        .field("numbers", &Everything::numbers)
-        .field("targets", &Everything::targets)
-        .field("frames", &Everything::frames)
-        .field("spawn", &Everything::spawn)
-        .message("onDone", &Everything::onDone, [](const Everything& e) { return &e.object(); });
-  }
-  void awake() override { awoken = true; }
-
-  bool flag = false;
-  int count = 0;
-  float speed = 0;
-  std::string label = "unset";
-  Mood mood = Mood::Calm;
-  Vec2 offset;
-  Vec3 spot;
-  Color tint;
-  Handle<Object> target;
-  Handle<Everything> partner;
-  Handle<SpriteRenderer> renderer;
-  std::shared_ptr<Sprite> picture;
-  std::shared_ptr<AudioClip> sound;
-  std::shared_ptr<AnimatorController> controller;
-  std::vector<int> numbers;
-  std::vector<Handle<Object>> targets;
-  std::vector<std::shared_ptr<Sprite>> frames;
-  Handle<Object> spawn;
-  std::string onDone;
-  bool awoken = false;
-};
-
-class Receiver : public Component {
- public:
-  static void describe(ClassBuilder<Receiver>& c) { c.method("Done", &Receiver::Done).method("Wiggle", &Receiver::Wiggle); }
-  void Done() {}
-  void Wiggle() {}
-};
-
-const std::string kFixture = std::string(PIMBLE_TEST_DATA_DIR) + "/scenes_fixture";
-
-std::shared_ptr<Registry> fixtureRegistry() {
-  auto r = std::make_shared<Registry>();
-  registerEngineComponents(*r);
-  r->add<Everything>("Everything");
-  r->add<Receiver>("Receiver");
-  return r;
-}
-
-class SceneLoaderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    EngineServices s;
-    s.registry = registry;
-    s.scenes = scenes;
-    s.assets = assets;
-    s.strictNames = true;
-    s.seed = 1;
-    engine = std::make_unique<Engine>(std::move(s));
-  }
-  void TearDown() override {
-    assets->releaseEngine(*engine);
-    engine.reset();
-  }
-  Object& at(const std::string& path) {
-    Object* root = nullptr;
-    const std::string first = path.substr(0, path.find('/'));
-    for (const auto& r : engine->roots())
-      if (r->name() == first) root = r.get();
-    Object* o = root && first != path ? root->findChild(path.substr(first.size() + 1)) : root;
-    if (!o) throw std::runtime_error("no object " + path);
-    return *o;
-  }
-  Object* bubbleTemplate() {
-    std::string error;
-    return assets->templateObject(*engine, "Bubble", error);
-  }
-
-  std::shared_ptr<Registry> registry = fixtureRegistry();
-  std::shared_ptr<AssetLibrary> assets = std::make_shared<AssetLibrary>(kFixture);
-  std::shared_ptr<DataSceneSource> scenes = std::make_shared<DataSceneSource>(kFixture, assets);
-  std::unique_ptr<Engine> engine;
-};
 
 TEST_F(SceneLoaderTest, GoodSceneBuildsTreePlacementsAndActiveFlags) {
   engine->loadSceneNow("Good");
@@ -308,7 +206,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"scenes/BadSeveral.json: object \"Room\": position: expected a list",
                     "scenes/BadSeveral.json: object \"Room\": components[0]: unknown component class \"Nothing\"",
                     "scenes/BadSeveral.json: object \"Duck\": Everything.count: expected an integer, got a number",
-                    "scenes/BadSeveral.json: object \"Duck\": Everything.colour: unknown field"}}),
+                    "scenes/BadSeveral.json: object \"Duck\": Everything.colour: unknown field"}},
+        // Pieces: faults of an instance name the instance and the path inside it; faults of the
+        // piece's own data say which piece they come from.
+        BrokenCase{"BadPieceOverridePath",
+                   {"scenes/BadPieceOverridePath.json: object \"Nest\": overrides \"Egg/Yolk\": no object "
+                    "\"Egg/Yolk\" in piece \"Nest\" (\"Nest/Egg\" has no child \"Yolk\")"}},
+        BrokenCase{"BadPieceOverrideKind",
+                   {"scenes/BadPieceOverrideKind.json: object \"Nest\": overrides \"Egg\": Everything.count: "
+                    "expected an integer, got text"}},
+        BrokenCase{"BadPieceOverrideComponent",
+                   {"scenes/BadPieceOverrideComponent.json: object \"Nest\": overrides \"Egg\": Receiver: no "
+                    "Receiver on \"Nest/Egg\" in piece \"Nest\""}},
+        BrokenCase{"BadPieceCycle",
+                   {"scenes/BadPieceCycle.json: object \"Loop/LoopBack\": children[0]: piece \"Loop\" places "
+                    "itself (Loop -> LoopBack -> Loop) (in piece \"LoopBack\")"}},
+        BrokenCase{"BadPieceMissing",
+                   {"scenes/BadPieceMissing.json: objects[0]: \"piece\": no piece \"Nowhere\" (no file "
+                    "pieces/Nowhere.json)"}},
+        BrokenCase{"BadPieceOutside",
+                   {"scenes/BadPieceOutside.json: object \"Nest\" (in piece \"Nest\"): Everything.targets: "
+                    "element 0: no object \"/Room\" at the root"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.scene); });
 
 TEST_F(SceneLoaderTest, UnknownSceneNamesAreNotThere) {
@@ -328,10 +246,15 @@ TEST(DataCheck, ReportsEveryBrokenFileOnceAndNothingForSoundOnes) {
   for (const std::string& p : problems) all += p + "\n";
   for (const char* file : {"BadUnknownComponent", "BadUnknownField", "BadWrongType", "BadDanglingReference",
                            "BadMissingSprite", "BadSyntax", "BadMessage", "BadAnimationEvent", "BadTemplate",
-                           "BadSeveral"})
+                           "BadSeveral", "BadPieceCycle", "BadPieceOutside"})
     EXPECT_NE(all.find("/scenes/" + std::string(file) + ".json: "), std::string::npos) << file << "\n" << all;
   EXPECT_EQ(all.find("/scenes/Good.json"), std::string::npos) << all;
   EXPECT_EQ(all.find("/templates/Bubble.json"), std::string::npos) << all;
+  // Pieces are checked where scenes place them; one placed nowhere is checked on its own.
+  EXPECT_EQ(all.find("/scenes/Pieces.json"), std::string::npos) << all;
+  EXPECT_NE(all.find(kFixture + "/pieces/Lonely.json: object \"Lonely\" (in piece \"Lonely\"): Everything.speeed: unknown field"),
+            std::string::npos) << all;
+  EXPECT_EQ(all.find("/pieces/Nest.json"), std::string::npos) << all;
   const std::string templateFault = kFixture + "/templates/BrokenBubble.json: object \"BrokenBubble\": Everything.speeed";
   EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
                           [&](const std::string& p) { return p.rfind(templateFault, 0) == 0; }),
