@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes every sound under data/sounds/ from the recipes below (sox and espeak-ng).
+# Makes every sound under data/sounds/ from the recipes below (sox, espeak-ng and festival).
 # Effects: mono 44.1 kHz WAV, under a second, peaks at -3 dB, a few ms of fade at both ends.
 # Music: mono 22.05 kHz Ogg loops in a major pentatonic scale, quieter than the effects.
 # Voice: espeak-ng, higher and slower than its default, as Ogg.
@@ -197,8 +197,40 @@ say() { # out words
 say "$out/praise.ogg" "Great job!"
 say "$out/voice_lets_brush.ogg" "Let's brush!"
 say "$out/voice_all_clean.ogg" "All clean!"
-say "$out/voice_yummy.ogg" "Yummy!"
 say "$out/voice_so_pretty.ogg" "So pretty!"
+
+# ---- snack and shower ----
+# A sip through a straw: a soft slurp, a gulp and a breath, so the drinking loop does not rattle.
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sl.wav" synth 0.22 pinknoise band 1800 900 tremolo 30 60 fade q 0.03 0.22 0.08
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sg1.wav" synth 0.11 sine 480:190 fade q 0.005 0.11 0.05
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sg2.wav" synth 0.09 sine 210:560 fade q 0.005 0.09 0.06
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sgap.wav" trim 0 0.05
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/srest.wav" trim 0 0.28
+"${SOX[@]}" "$tmp/sl.wav" "$tmp/sgap.wav" "$tmp/sg1.wav" "$tmp/sg2.wav" "$tmp/srest.wav" "$tmp/sip.wav" lowpass 2500
+finish "$tmp/sip.wav" "$out/snack_sip.wav"
+# The shower gel's squeeze: a short wet squirt with a little plop.
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq1.wav" synth 0.22 brownnoise band 700 500 fade q 0.01 0.22 0.15
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq2.wav" synth 0.1 sine 300:900 fade q 0.004 0.1 0.07
+"${SOX[@]}" "$tmp/sq2.wav" "$tmp/sq2p.wav" pad 0.16
+"${SOX[@]}" -m -v 0.6 "$tmp/sq1.wav" -v 0.35 "$tmp/sq2p.wav" "$tmp/squirt.wav"
+finish "$tmp/squirt.wav" "$out/shower_squirt.wav"
+# The shower's spray while it is held: running water with a fizz on top (loops).
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sp1.wav" synth 0.9 pinknoise band 2200 1600 tremolo 13 25
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sp2.wav" synth 0.9 whitenoise highpass 4000 lowpass 9000
+"${SOX[@]}" -m -v 0.55 "$tmp/sp1.wav" -v 0.2 "$tmp/sp2.wav" "$tmp/spray.wav" fade q 0.05 0.9 0.05
+finish "$tmp/spray.wav" "$out/shower_spray.wav"
+
+# Voice lines of these scenes: festival's HTS voice, warmed and levelled with sox.
+say_hts() { # out words
+  echo "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$tmp/hts.wav"
+  "${SOX[@]}" "$tmp/hts.wav" -r $RATE -c 1 "$tmp/hts2.wav" pitch 200 tempo 0.95 highpass 90 lowpass 7500 pad 0.03 0.08
+  "${SOX[@]}" "$tmp/hts2.wav" -C 3 "$1" fade q 0.005 -0 0.02 norm "$PEAK"
+}
+say_hts "$out/voice_snack_time.ogg" "Snack time!"
+say_hts "$out/voice_yummy.ogg" "Yummy!"
+say_hts "$out/voice_shower_time.ogg" "Shower time!"
+say_hts "$out/voice_rinse.ogg" "Now rinse off the bubbles!"
+say_hts "$out/voice_squeaky_clean.ogg" "Squeaky clean!"
 
 # ---- report lengths and peaks; effects must stay under a second ----
 status=0
