@@ -207,13 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenes/BadSeveral.json: object \"Room\": components[0]: unknown component class \"Nothing\"",
                     "scenes/BadSeveral.json: object \"Duck\": Everything.count: expected an integer, got a number",
                     "scenes/BadSeveral.json: object \"Duck\": Everything.colour: unknown field"}},
-        // Pieces: faults of an instance name the instance and the path inside it; faults of the
-        // piece's own data say which piece they come from.
+        // Pieces: faults of an instance name the instance (by its own name) and the path inside
+        // it; faults of the piece's own data say which piece they come from.
         BrokenCase{"BadPieceOverridePath",
                    {"scenes/BadPieceOverridePath.json: object \"Nest\": overrides \"Egg/Yolk\": no object "
                     "\"Egg/Yolk\" in piece \"Nest\" (\"Nest/Egg\" has no child \"Yolk\")"}},
         BrokenCase{"BadPieceOverrideKind",
-                   {"scenes/BadPieceOverrideKind.json: object \"Nest\": overrides \"Egg\": Everything.count: "
+                   {"scenes/BadPieceOverrideKind.json: object \"Left\": overrides \"Egg\": Everything.count: "
                     "expected an integer, got text"}},
         BrokenCase{"BadPieceOverrideComponent",
                    {"scenes/BadPieceOverrideComponent.json: object \"Nest\": overrides \"Egg\": Receiver: no "
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"scenes/BadPieceMissing.json: objects[0]: \"piece\": no piece \"Nowhere\" (no file "
                     "pieces/Nowhere.json)"}},
         BrokenCase{"BadPieceOutside",
-                   {"scenes/BadPieceOutside.json: object \"Nest\" (in piece \"Nest\"): Everything.targets: "
+                   {"scenes/BadPieceOutside.json: object \"Far\" (in piece \"Nest\"): Everything.targets: "
                     "element 0: no object \"/Room\" at the root"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.scene); });
 
