@@ -129,6 +129,33 @@ finish "$tmp/gulp.wav" "$out/gulp.wav"
 "${SOX[@]}" "$tmp/k1.wav" "$tmp/kgap.wav" "$tmp/k2.wav" "$tmp/shutter.wav"
 finish "$tmp/shutter.wav" "$out/shutter.wav"
 
+# ---- skin care and creams: a spray's hiss, a soft rub, a powder puff, a cream squish ----
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sp1.wav" synth 0.6 whitenoise highpass 3500 lowpass 9000 fade q 0.06 0.6 0.2
+finish "$tmp/sp1.wav" "$out/spray.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/rb.wav" synth 0.45 pinknoise band 1800 1400 tremolo 9 70 fade q 0.05 0.45 0.15
+finish "$tmp/rb.wav" "$out/rub.wav"
+for i in 0 1; do
+  "${SOX[@]}" -n -r $RATE -c 1 "$tmp/pf$i.wav" synth 0.22 brownnoise lowpass 700 fade q 0.01 0.22 0.18
+  "${SOX[@]}" "$tmp/pf$i.wav" "$tmp/pfp$i.wav" pad "$(awk -v i=$i 'BEGIN{print i*0.3}')"
+done
+"${SOX[@]}" -m -v 0.6 "$tmp/pfp0.wav" -v 0.45 "$tmp/pfp1.wav" "$tmp/poof.wav"
+finish "$tmp/poof.wav" "$out/poof.wav"
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq1.wav" synth 0.18 sine 300:140 tremolo 30 60 fade q 0.01 0.18 0.1
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq2.wav" synth 0.18 brownnoise lowpass 900 fade q 0.01 0.18 0.15
+"${SOX[@]}" -m -v 0.5 "$tmp/sq1.wav" -v 0.35 "$tmp/sq2.wav" "$tmp/squish.wav"
+finish "$tmp/squish.wav" "$out/squish.wav"
+
+# Voice lines of the skin scenes: festival's HTS voice, warmer and a touch slower.
+say_hts() { # out words
+  echo "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$tmp/hts.wav"
+  "${SOX[@]}" "$tmp/hts.wav" -r $RATE -c 1 "$tmp/hts2.wav" pitch 200 tempo 0.95 highpass 90 lowpass 7500 pad 0.03 0.08
+  "${SOX[@]}" "$tmp/hts2.wav" -C 3 "$1" fade q 0.005 -0 0.02 norm "$PEAK"
+}
+say_hts "$out/voice_skin_care.ogg" "Let's care for your skin!"
+say_hts "$out/voice_so_soft.ogg" "So soft!"
+say_hts "$out/voice_creams.ogg" "Creamy time!"
+say_hts "$out/voice_all_fresh.ogg" "All fresh!"
+
 # ---- music: each voice is a run of notes whose lengths add up to the loop exactly ----
 # voice out beat_seconds rate sound note:beats ...   (sound: bell or pad; note "R" rests)
 voice() {
