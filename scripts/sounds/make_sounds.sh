@@ -259,6 +259,38 @@ say_hts "$out/voice_shower_time.ogg" "Shower time!"
 say_hts "$out/voice_rinse.ogg" "Now rinse off the bubbles!"
 say_hts "$out/voice_squeaky_clean.ogg" "Squeaky clean!"
 
+# ---- bath time: shampoo, lather, the hand shower, the comb, and their voice lines ----
+# The shampoo's squirt: a short wet squelch falling in pitch.
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq1.wav" synth 0.22 brownnoise lowpass 900 tremolo 30 60 fade q 0.004 0.22 0.12
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq2.wav" synth 0.18 sine 700:220 fade q 0.004 0.18 0.1
+"${SOX[@]}" -m -v 0.6 "$tmp/sq1.wav" -v 0.35 "$tmp/sq2.wav" "$tmp/squirt.wav"
+finish "$tmp/squirt.wav" "$out/bath_squirt.wav"
+# Lathering: soft rubbing with little bubble pops on top.
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/l1.wav" synth 0.6 pinknoise band 1800 1200 tremolo 6 70 fade q 0.04 0.6 0.15
+for i in 0 1 2; do
+  "${SOX[@]}" -n -r $RATE -c 1 "$tmp/lp$i.wav" synth 0.06 sine "$((500 + i * 260)):$((1400 + i * 300))" fade q 0.002 0.06 0.04
+  "${SOX[@]}" "$tmp/lp$i.wav" "$tmp/lpp$i.wav" pad "$(awk -v i=$i 'BEGIN{print 0.08 + i*0.17}')"
+done
+"${SOX[@]}" -m -v 0.45 "$tmp/l1.wav" -v 0.3 "$tmp/lpp0.wav" -v 0.3 "$tmp/lpp1.wav" -v 0.3 "$tmp/lpp2.wav" "$tmp/lather.wav"
+finish "$tmp/lather.wav" "$out/bath_lather.wav"
+# Running water from the hand shower: a steady hiss that loops, so no fade on its body.
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sh1.wav" synth 0.96 pinknoise highpass 600 lowpass 6500 tremolo 13 12
+"${SOX[@]}" -n -r $RATE -c 1 "$tmp/sh2.wav" synth 0.96 brownnoise lowpass 700
+"${SOX[@]}" -m -v 0.5 "$tmp/sh1.wav" -v 0.35 "$tmp/sh2.wav" "$tmp/shower.wav"
+finish "$tmp/shower.wav" "$out/bath_shower.wav"
+# The comb sliding through: three soft zips.
+for i in 0 1 2; do
+  "${SOX[@]}" -n -r $RATE -c 1 "$tmp/z$i.wav" synth 0.12 whitenoise band 3200 1800 tremolo 60 80 fade q 0.01 0.12 0.06
+  "${SOX[@]}" "$tmp/z$i.wav" "$tmp/zp$i.wav" pad "$(awk -v i=$i 'BEGIN{print i*0.16}')"
+done
+"${SOX[@]}" -m -v 0.5 "$tmp/zp0.wav" -v 0.45 "$tmp/zp1.wav" -v 0.4 "$tmp/zp2.wav" "$tmp/comb.wav"
+finish "$tmp/comb.wav" "$out/bath_comb.wav"
+
+# Voice lines of the bath scenes.
+say_hts "$out/voice_wash_face.ogg" "Let's wash your face!"
+say_hts "$out/voice_wash_hair.ogg" "Let's wash your hair!"
+say_hts "$out/voice_so_fresh.ogg" "So fresh and clean!"
+
 # ---- report lengths and peaks; effects must stay under a second ----
 status=0
 for f in "$out"/*.wav "$out"/*.ogg; do

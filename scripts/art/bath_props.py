@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+"""The bath-time scenes: the face wash at the sink and the hair wash in the tub. Their two
+backgrounds, the tub's front rim, the face-wash pump, the shampoo bottle, the hand shower and its
+spray, the sponge, the comb, and the marks they deal with (lather, hair foam, dirt smudges,
+tired-eye shadows, tangles).
+
+Usage: scripts/art/bath_props.py [data/art]    writes data/art/bg/bath_*.svg, data/art/props/bath_*.svg
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+
+from svgkit import (OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE, Doc,  # noqa: E402
+                    circle, ellipse, path, rect, stroke, alpha, light, dark, mix, sparkle_path, f)
+import props  # noqa: E402
+
+SW = 5
+W, H = 600, 1000
+WATER = "#8FD3F5"
+WATER_EDGE = "#4FA6D6"
+HAIR = "#5C3B2B"
+MUD = "#9A6A48"
+FOAM_EDGE = mix(SKY, "#7FA8C4", 0.5)
+
+
+def outlined(doc, shapes, sw=SW):
+    """Shapes that read as one: every outline first, then every fill over them."""
+    def element(kind, args, fill, extra):
+        if kind == "rect":
+            x, y, w, h, rx = args
+            return rect(x, y, w, h, fill, rx, extra)
+        if kind == "ellipse":
+            return ellipse(*args, fill, extra)
+        if kind == "circle":
+            return circle(*args, fill, extra)
+        return path(args, fill, extra)
+
+    for kind, args, _ in shapes:
+        doc.add(element(kind, args, OUTLINE, stroke(sw * 2)))
+    for kind, args, fill in shapes:
+        doc.add(element(kind, args, fill, ""))
+
+
+def shine(doc, d, width=6, a=0.6):
+    doc.add(path(d, "none", stroke(width, WHITE) + ' stroke-opacity="%s"' % f(a)))
+
+
+def tiles(doc, x0, y0, x1, y1, size, colours, grout=4, rx=8):
+    rows = int((y1 - y0) / size) + 1
+    cols = int((x1 - x0) / size) + 1
+    for row in range(rows):
+        for col in range(cols):
+            x, y = x0 + col * size, y0 + row * size
+            if y >= y1:
+                continue
+            colour = colours[(row + col) % len(colours)]
+            h = min(size, y1 - y) - grout
+            doc.add(rect(x + grout / 2, y + grout / 2, size - grout, h,
+                         doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), rx))
+
+
+# ---- backgrounds ------------------------------------------------------------------------------
+
+def bath_sink():
+    """The face wash: mint and sky tiles, a round mirror glint and a plant up high, the sink
+    counter along the bottom where the tools wait."""
+    doc = Doc(W, H)
+    doc.add(rect(0, 0, W, 780, WHITE))
+    tiles(doc, 0, 0, W, 780, 60, (MINT, light(SKY, 0.15), MINT, light(MINT, 0.4)))
+    doc.add(rect(0, 0, W, 780, doc.radial_us([(0, WHITE, 0.45), (55, WHITE, 0.15), (100, WHITE, 0)],
+                                                300, 420, 430)))
+    # a lilac wave border at shoulder height
+    wave = "M -10 560 " + " ".join("Q %d %d %d 560" % (x + 25, 540 if (x // 50) % 2 == 0 else 580, x + 50)
+                                   for x in range(-10, W + 10, 50))
+    doc.add(path(wave, "none", stroke(14, light(LILAC, 0.1))))
+    doc.add(path(wave, "none", stroke(5, WHITE) + ' stroke-opacity="0.7"'))
+    # a shelf at the right with a little plant and a duck
+    doc.add(rect(430, 340, 150, 20, doc.linear([(0, WHITE), (100, "#F0E6E0")]), 10, stroke(SW)))
+    doc.add(path("M 528 340 L 522 300 L 570 300 L 564 340 Z", doc.lit(CORAL, 545, 320, 30), stroke(SW)))
+    for d, c in (("M 546 300 C 526 266 510 274 514 254 C 534 254 544 274 546 300", MINT),
+                 ("M 546 300 C 548 258 560 240 576 244 C 576 266 560 280 546 300", light(TEAL, 0.2)),
+                 ("M 546 300 C 544 266 548 236 550 228 C 558 244 558 276 546 300", MINT)):
+        doc.add(path(d, c, stroke(4)))
+    props.rubber_duck(doc, 468, 318, 0.6)
+    for x, y, r in ((90, 480, 18), (520, 470, 24), (560, 640, 12), (40, 660, 14), (300, 150, 14)):
+        props.bubble(doc, x, y, r)
+    # the counter: a lilac top with a soft edge, the basin's rim and the tap in the middle
+    doc.add(rect(-10, 760, W + 20, 40, doc.linear([(0, light(LILAC, 0.4)), (100, LILAC)]), 14, stroke(SW)))
+    doc.add(rect(-10, 796, W + 20, 220, doc.linear([(0, light(PEACH, 0.3)), (100, PEACH)]), 0, stroke(SW)))
+    for x in range(40, W, 130):
+        doc.add(rect(x, 830, 100, 140, "none", 18, stroke(4, dark(PEACH, 0.12))))
+        doc.add(circle(x + 50, 850, 6, dark(PEACH, 0.12)))
+    shine(doc, "M 20 770 L 580 770", 5, 0.7)
+    return doc
+
+
+def bath_tub():
+    """The hair wash: sky tiles with bubbles floating up, the back rim of the tub low down. The
+    tub's front is its own picture, drawn over the baby."""
+    doc = Doc(W, H)
+    doc.add(rect(0, 0, W, H, WHITE))
+    tiles(doc, 0, 0, W, 700, 75, (SKY, light(LILAC, 0.2)), rx=12)
+    doc.add(rect(0, 0, W, 700, doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.12), (100, WHITE, 0)],
+                                                300, 380, 420)))
+    # a shower rail and a curtain gathered at the right
+    doc.add(path("M 20 150 L 580 150", "none", stroke(14 + 10)))
+    doc.add(path("M 20 150 L 580 150", "none", stroke(14, "#E9DCD4")))
+    for x in range(470, 580, 22):
+        doc.add(circle(x, 150, 9, "none", stroke(4, light(GRAPE, 0.2))))
+    curtain = "M 470 158 Q 500 300 480 520 Q 530 540 590 520 L 590 158 Z"
+    doc.add(path(curtain, doc.linear([(0, light(PINK, 0.3)), (100, PINK)], 0, 0, 100, 0), stroke(SW)))
+    for x in (500, 530, 560):
+        doc.add(path("M %d 170 Q %d 340 %d 515" % (x, x - 10, x - 4), "none", stroke(4, dark(PINK, 0.12))))
+    for x, y, r in ((70, 260, 22), (140, 420, 14), (420, 300, 18), (60, 560, 12), (300, 110, 12), (250, 240, 9)):
+        props.bubble(doc, x, y, r)
+    # floor, and the tub's back rim
+    doc.add(rect(-10, 700, W + 20, 310, doc.linear([(0, light(PEACH, 0.35)), (100, PEACH)]), 0, stroke(SW)))
+    doc.add(rect(-20, 640, W + 40, 70, doc.linear([(0, WHITE), (100, "#E6EEF5")]), 34, stroke(SW)))
+    doc.add(rect(20, 660, W - 40, 40, doc.linear([(0, light(WATER, 0.4)), (100, WATER)]), 20, stroke(3, WATER_EDGE)))
+    return doc
+
+
+def tub_front():
+    """The front of the tub (640 x 420), with foam heaped on the water line."""
+    doc = Doc(640, 420)
+    body = "M 10 60 L 630 60 L 614 330 Q 606 392 540 394 L 100 394 Q 34 392 26 330 Z"
+    doc.add(path(body, doc.linear_us([(0, WHITE), (55, "#F2F6FA"), (100, "#D8E4EE")], 0, 60, 0, 394), stroke(SW)))
+    shine(doc, "M 50 100 Q 60 250 90 340", 10, 0.7)
+    # feet
+    for x in (110, 530):
+        doc.add(ellipse(x, 400, 34, 16, doc.lit(SUNNY, x, 400, 34), stroke(SW)))
+    # a band of little hearts and the rim
+    for i, x in enumerate(range(110, 560, 75)):
+        c = (PINK, SKY, MINT, LILAC)[i % 4]
+        doc.add(circle(x, 220, 20, light(c, 0.1), stroke(4)))
+        doc.add(ellipse(x - 6, 213, 6, 4, WHITE, alpha(0.7)))
+    doc.add(rect(0, 40, 640, 40, doc.linear([(0, WHITE), (100, "#E6EEF5")]), 20, stroke(SW)))
+    # foam over the rim
+    puffs = [(40, 44, 30), (96, 30, 36), (160, 40, 28), (480, 40, 30), (540, 26, 38), (600, 42, 30),
+             (300, 50, 20), (350, 46, 16)]
+    for cx, cy, r in puffs:
+        doc.add(circle(cx, cy, r, FOAM_EDGE, stroke(5, FOAM_EDGE)))
+    for cx, cy, r in puffs:
+        doc.add(circle(cx, cy, r, doc.radial_us([(0, WHITE), (70, WHITE), (100, light(SKY, 0.35))],
+                                                cx - r * 0.3, cy - r * 0.35, r * 1.3)))
+    for cx, cy, r in ((120, -0 + 12, 10), (520, 8, 8), (250, 30, 7)):
+        props.bubble(doc, cx, cy + 4, r)
+    return doc
+
+
+# ---- tools ---------------------------------------------------------------------------------------
+
+def face_wash():
+    """A pump bottle of face wash (140 x 230), lilac with a bubble on its front."""
+    doc = Doc(140, 230)
+    bottle = doc.linear_us([(0, light(GRAPE, 0.55)), (50, light(GRAPE, 0.3)), (100, GRAPE)], 20, 0, 120, 0)
+    outlined(doc, [
+        ("rect", (58, 22, 44, 16, 6), WHITE),          # the nozzle reaching right
+        ("rect", (50, 14, 30, 40, 8), WHITE),          # pump head
+        ("rect", (58, 50, 24, 30, 4), light(LILAC, 0.5)),  # neck
+        ("rect", (20, 76, 100, 146, 30), bottle),      # body
+    ])
+    doc.add(rect(96, 24, 10, 12, light(SKY, 0.3), 4))
+    doc.add(circle(70, 146, 30, WHITE, alpha(0.85) + " " + stroke(4, mix(OUTLINE, GRAPE, 0.4))))
+    doc.add(circle(61, 138, 8, WHITE))
+    doc.add(circle(88, 170, 9, WHITE, alpha(0.8) + " " + stroke(3, mix(OUTLINE, GRAPE, 0.4))))
+    doc.add(path(sparkle_path(96, 118, 10), SUNNY, stroke(2, mix(OUTLINE, SUNNY, 0.4))))
+    shine(doc, "M 34 96 L 34 196", 9, 0.55)
+    return doc
+
+
+def shampoo():
+    """The shampoo bottle (130 x 230): teal, a flip cap, a duck on the label."""
+    doc = Doc(130, 230)
+    body = doc.linear_us([(0, light(TEAL, 0.5)), (55, TEAL), (100, dark(TEAL, 0.25))], 14, 0, 116, 0)
+    outlined(doc, [
+        ("rect", (42, 8, 46, 30, 10), CORAL),        # cap
+        ("rect", (50, 34, 30, 18, 4), light(CORAL, 0.4)),
+        ("path", "M 30 52 L 100 52 Q 118 56 118 84 L 118 196 Q 118 222 92 222 L 38 222 "
+                 "Q 12 222 12 196 L 12 84 Q 12 56 30 52 Z", body),
+    ])
+    doc.add(rect(24, 98, 82, 86, light(SUNNY, 0.45), 18, stroke(4)))
+    props.rubber_duck(doc, 62, 146, 0.55, sw=3)
+    shine(doc, "M 24 70 L 24 92", 8, 0.6)
+    shine(doc, "M 50 16 L 66 16", 5, 0.6)
+    return doc
+
+
+def hand_shower():
+    """A hand shower (150 x 240): the round head at the top facing down and left, the handle
+    below it and the start of the hose."""
+    doc = Doc(150, 240)
+    handle = doc.linear_us([(0, light(SKY, 0.5)), (55, light(SKY, 0.1)), (100, dark(SKY, 0.3))], 56, 0, 100, 0)
+    doc.add(path("M 84 224 Q 110 236 140 226", "none", stroke(16 + 2 * SW)))
+    doc.add(path("M 84 224 Q 110 236 140 226", "none", stroke(16, light(GRAPE, 0.35))))
+    outlined(doc, [
+        ("path", "M 60 96 L 92 96 L 96 224 Q 96 232 86 232 L 66 232 Q 56 232 56 224 Z", handle),
+        ("ellipse", (70, 62, 58, 50), doc.lit("#E9F1F7", 70, 62, 58)),
+    ])
+    doc.add(ellipse(66, 70, 44, 34, doc.linear([(0, light(SKY, 0.3)), (100, SKY)]), stroke(4)))
+    for cx, cy in ((50, 58), (66, 54), (82, 58), (44, 72), (60, 70), (76, 70), (92, 72), (54, 84), (70, 84), (86, 84)):
+        doc.add(circle(cx, cy, 4, WATER_EDGE))
+    shine(doc, "M 28 44 Q 40 24 64 18", 7, 0.7)
+    shine(doc, "M 66 120 L 66 200", 6, 0.55)
+    doc.add(rect(58, 140, 36, 12, light(CORAL, 0.3), 6, stroke(3)))
+    return doc
+
+
+def spray():
+    """The water from the shower head (170 x 220): streams fanning down, drops at their ends.
+    Its top middle sits at the shower head."""
+    doc = Doc(170, 220)
+    doc.add(path("M 70 0 L 6 200 Q 85 226 164 200 L 100 0 Z", doc.linear([(0, WATER, 0.8), (100, WATER, 0.35)]),
+                 ""))
+    for x0, x1 in ((72, 18), (78, 50), (85, 85), (92, 120), (98, 152)):
+        doc.add(path("M %d 6 Q %d 110 %d 196" % (x0, (x0 + x1) / 2, x1), "none",
+                     stroke(5, WHITE) + ' stroke-opacity="0.8"'))
+        doc.add(path("M %d 6 Q %d 110 %d 196" % (x0, (x0 + x1) / 2, x1), "none",
+                     stroke(2, WATER_EDGE) + ' stroke-opacity="0.6"'))
+    for cx, cy, r in ((16, 206, 7), (52, 212, 6), (86, 214, 8), (122, 210, 6), (156, 204, 7), (36, 170, 4),
+                      (134, 172, 4)):
+        doc.add(circle(cx, cy, r, light(WATER, 0.3), alpha(0.9) + " " + stroke(2, WATER_EDGE)))
+        doc.add(circle(cx - r * 0.3, cy - r * 0.35, r * 0.3, WHITE))
+    return doc
+
+
+def sponge():
+    """A soft yellow sponge (180 x 130) with holes."""
+    doc = Doc(180, 130)
+    d = "M 26 24 Q 90 8 154 24 Q 172 64 154 106 Q 90 122 26 106 Q 8 64 26 24 Z"
+    doc.add(path(d, doc.lit(mix(SUNNY, "#FFD04A", 0.4), 80, 56, 90), stroke(SW)))
+    for cx, cy, rx, ry in ((52, 46, 9, 6), (92, 38, 7, 5), (128, 52, 10, 7), (66, 82, 8, 6), (110, 88, 9, 6),
+                           (140, 84, 5, 4), (38, 72, 5, 4), (92, 64, 6, 4)):
+        doc.add(ellipse(cx, cy, rx, ry, dark(SUNNY, 0.22)))
+    shine(doc, "M 34 34 Q 60 24 88 22", 7, 0.7)
+    for cx, cy, r in ((164, 20, 9), (150, 6, 5)):
+        props.bubble(doc, cx, cy + 4, r, sw=2)
+    return doc
+
+
+def sponge_pressed():
+    """The sponge squeezed in the hand: flatter, with suds."""
+    doc = Doc(180, 130)
+    d = "M 22 34 Q 90 22 158 34 Q 174 66 158 98 Q 90 110 22 98 Q 6 66 22 34 Z"
+    doc.add(path(d, doc.lit(mix(SUNNY, "#FFD04A", 0.5), 80, 60, 90), stroke(SW)))
+    for cx, cy, rx, ry in ((52, 54, 10, 4), (92, 48, 8, 3), (128, 58, 11, 4), (66, 80, 9, 3), (110, 82, 10, 4)):
+        doc.add(ellipse(cx, cy, rx, ry, dark(SUNNY, 0.22)))
+    for cx, cy, r in ((30, 30, 12), (56, 22, 9), (150, 28, 11), (120, 20, 8), (170, 60, 8)):
+        doc.add(circle(cx, cy, r, WHITE, alpha(0.9) + " " + stroke(2.5, FOAM_EDGE)))
+    return doc
+
+
+def comb():
+    """A wide-toothed comb (220 x 100), coral with a rounded back."""
+    doc = Doc(220, 100)
+    back = doc.linear([(0, light(CORAL, 0.45)), (100, CORAL)])
+    teeth = []
+    for i in range(11):
+        x = 22 + i * 17
+        teeth.append(("rect", (x, 36, 10, 56, 5), light(CORAL, 0.2)))
+    outlined(doc, teeth + [("rect", (10, 10, 200, 36, 18), back)], sw=4)
+    shine(doc, "M 28 20 L 190 20", 6, 0.65)
+    doc.add(circle(190, 28, 5, WHITE, alpha(0.8)))
+    return doc
+
+
+# ---- marks ---------------------------------------------------------------------------------------
+
+def foam_cluster(doc, puffs, highlight=5):
+    for cx, cy, r in puffs:
+        doc.add(circle(cx, cy, r, FOAM_EDGE, stroke(4, FOAM_EDGE) + ' fill-opacity="0.55" stroke-opacity="0.55"'))
+    for cx, cy, r in puffs:
+        doc.add(circle(cx, cy, r, doc.radial_us([(0, WHITE), (70, WHITE, 0.95), (100, light(SKY, 0.35))],
+                                                cx - r * 0.3, cy - r * 0.35, r * 1.3)))
+    for cx, cy, r in puffs[:highlight]:
+        doc.add(ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.26, r * 0.15, light(SKY, 0.1), alpha(0.8)))
+
+
+def lather():
+    """A patch of face-wash lather (150 x 110): small white bubbles, translucent at the edge."""
+    doc = Doc(150, 110)
+    foam_cluster(doc, [(44, 56, 26), (80, 44, 28), (110, 60, 24), (70, 74, 22), (30, 78, 14), (124, 84, 12)])
+    for cx, cy, r in ((20, 30, 8), (128, 26, 7), (96, 14, 5)):
+        props.bubble(doc, cx, cy, r, sw=2)
+    return doc
+
+
+def hair_foam():
+    """Shampoo foam on the hair (210 x 130): big soft puffs."""
+    doc = Doc(210, 130)
+    foam_cluster(doc, [(46, 70, 32), (86, 50, 36), (130, 54, 34), (166, 74, 30), (104, 86, 30), (60, 100, 20),
+                       (150, 102, 20)])
+    for cx, cy, r in ((24, 34, 9), (186, 30, 8), (110, 12, 7)):
+        props.bubble(doc, cx, cy, r, sw=2)
+    return doc
+
+
+def smudge():
+    """A soft brown smudge of dirt (100 x 76): no outline, darker in the middle."""
+    doc = Doc(100, 76)
+    d = "M 16 40 Q 10 16 40 14 Q 64 4 82 22 Q 96 40 80 58 Q 58 74 34 64 Q 16 60 16 40 Z"
+    doc.add(path(d, doc.radial_us([(0, dark(MUD, 0.1), 0.85), (70, MUD, 0.7), (100, light(MUD, 0.2), 0.35)],
+                                  50, 38, 44)))
+    for cx, cy, r in ((30, 30, 5), (66, 46, 6), (54, 24, 3.5)):
+        doc.add(circle(cx, cy, r, dark(MUD, 0.25), alpha(0.55)))
+    return doc
+
+
+def eye_shadows():
+    """Tired shadows under both eyes (300 x 70), soft lilac-grey crescents."""
+    doc = Doc(300, 70)
+    for cx in (98, 202):
+        d = "M %s 18 Q %s 58 %s 18 Q %s 38 %s 18 Z" % (f(cx - 40), f(cx), f(cx + 40), f(cx), f(cx - 40))
+        doc.add(path(d, doc.radial_us([(0, mix(GRAPE, MUD, 0.45), 0.8), (100, mix(GRAPE, MUD, 0.45), 0.3)],
+                                      cx, 34, 50)))
+    return doc
+
+
+def tangle():
+    """A knot of tangled hair (120 x 100): scribbled curls in the hair's brown."""
+    doc = Doc(120, 100)
+    loops = ("M 14 60 C 10 24 54 18 56 44 C 58 66 28 64 32 46 C 36 28 70 22 78 42 C 86 62 58 74 56 56 "
+             "C 54 34 96 26 104 48 C 110 66 86 80 76 70 C 66 60 82 46 96 54")
+    doc.add(path(loops, "none", stroke(11, dark(HAIR, 0.1))))
+    doc.add(path(loops, "none", stroke(6, mix(HAIR, WHITE, 0.22))))
+    doc.add(path("M 22 76 C 40 90 60 70 74 86 C 84 96 100 84 108 88", "none", stroke(8, dark(HAIR, 0.1))))
+    doc.add(path("M 22 76 C 40 90 60 70 74 86 C 84 96 100 84 108 88", "none", stroke(4, mix(HAIR, WHITE, 0.22))))
+    return doc
+
+
+def shine_burst():
+    """The fresh-face shine (260 x 200): twinkles around a soft glow."""
+    doc = Doc(260, 200)
+    doc.add(ellipse(130, 100, 120, 90, doc.radial_us([(0, WHITE, 0.45), (100, WHITE, 0)], 130, 100, 120)))
+    for cx, cy, r in ((40, 50, 18), (214, 40, 22), (232, 150, 14), (30, 150, 12), (130, 20, 12)):
+        doc.add(path(sparkle_path(cx, cy, r), WHITE, stroke(2, mix(OUTLINE, SUNNY, 0.4))))
+        doc.add(path(sparkle_path(cx, cy, r * 0.5), SUNNY))
+    return doc
+
+
+def shadow():
+    """A soft shadow under a standing tool (160 x 50)."""
+    doc = Doc(160, 50)
+    doc.add(ellipse(80, 25, 74, 20, doc.radial_us([(0, dark(PEACH, 0.5), 0.5), (100, dark(PEACH, 0.5), 0)],
+                                                    80, 25, 76)))
+    return doc
+
+
+def pictures():
+    return {
+        "bg/bath_sink.svg": bath_sink(),
+        "bg/bath_tub.svg": bath_tub(),
+        "props/bath_tub_front.svg": tub_front(),
+        "props/bath_face_wash.svg": face_wash(),
+        "props/bath_shampoo.svg": shampoo(),
+        "props/bath_hand_shower.svg": hand_shower(),
+        "props/bath_spray.svg": spray(),
+        "props/bath_sponge.svg": sponge(),
+        "props/bath_sponge_pressed.svg": sponge_pressed(),
+        "props/bath_comb.svg": comb(),
+        "props/bath_lather.svg": lather(),
+        "props/bath_hair_foam.svg": hair_foam(),
+        "props/bath_smudge.svg": smudge(),
+        "props/bath_eye_shadows.svg": eye_shadows(),
+        "props/bath_tangle.svg": tangle(),
+        "props/bath_shine.svg": shine_burst(),
+        "props/bath_shadow.svg": shadow(),
+    }
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art")
+    for name, doc in pictures().items():
+        target = os.path.join(out_dir, name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8") as out:
+            out.write(doc.svg())
+    print("wrote %d pictures to %s" % (len(pictures()), out_dir))
+
+
+if __name__ == "__main__":
+    main()
