@@ -1,7 +1,7 @@
 // The first care scene end to end in the headless runner, with the game's own data: from the
 // level map through the loading screen into "Play1", brushing, rinsing and drying by the
-// committed input script, the finish, and the next control starting level 2. Each checkpoint is
-// a separate deterministic run that stops at that moment.
+// committed input script, the finish, and the next control opening the bonus face wash. Each
+// checkpoint is a separate deterministic run that stops at that moment.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -109,19 +109,15 @@ TEST(Play1Scene, ToolsTakeTheirTurnsInOrder) {
   EXPECT_EQ(activeNamed(finished, "FinishEffect"), 1);
 }
 
-TEST(Play1Scene, TheNextControlStartsLevelTwoAndTheRunSoundsLikeIt) {
+TEST(Play1Scene, TheNextControlOpensTheFaceWashAndTheRunSoundsLikeIt) {
   const json d = runUntil(31);
-  EXPECT_EQ(d["prefs"]["UnlockLevel2"], 1);
-  EXPECT_EQ(d["prefs"]["IsPlayGame2"], 1);
-  EXPECT_EQ(d["prefs"]["Scene"], 2);
+  // Straight to the bonus scene: no loading screen, and level 2 is not started yet.
   std::vector<std::string> path;
   for (const json& s : d["scenes"]) path.push_back(s["scene"]);
-  path.resize(4);
-  EXPECT_EQ(path, (std::vector<std::string>{"SelectLevel", "Loading", "Play1", "Loading"}));
-  bool askedForPlay2 = false;
-  for (const json& s : d["scenes"]) askedForPlay2 |= s["scene"] == "Play2";
-  for (const json& l : d["log"]) askedForPlay2 |= l == "scene not found: Play2";
-  EXPECT_TRUE(askedForPlay2) << "the loading screen went on to level 2";
+  EXPECT_EQ(path, (std::vector<std::string>{"SelectLevel", "Loading", "Play1", "Play1b"}));
+  ASSERT_EQ(d["scene"], "Play1b");
+  EXPECT_TRUE(usable(d, "FaceWash")) << "the face wash offers its first tool";
+  EXPECT_FALSE(d["prefs"].contains("UnlockLevel2"));
 
   // The steps as heard: each tool announced, its action, the cheer; the towel's squeaks, and the
   // fanfare instead of a last cheer.
