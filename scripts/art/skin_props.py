@@ -356,13 +356,16 @@ def spa_room():
             doc.add(rect(col * tile + 2, y + 2, tile - 4, tile - 4, colour, 10))
     doc.add(rect(0, 0, 600, 800, doc.radial_us([(0, WHITE, 0.45), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 450, 420)))
     # a potted plant, top left
-    doc.add(path("M 60 360 L 70 430 L 130 430 L 140 360 Z", doc.lit(CORAL, 100, 390, 50), stroke(5)))
-    for d in ("M 100 360 Q 60 300 40 250", "M 100 360 Q 100 280 110 220", "M 100 360 Q 150 300 170 260"):
+    doc.add(path("M 60 400 L 70 470 L 130 470 L 140 400 Z", doc.lit(CORAL, 100, 430, 50), stroke(5)))
+    for d in ("M 100 400 Q 60 340 40 300", "M 100 400 Q 100 320 110 270", "M 100 400 Q 150 340 170 300"):
         for item in outlined_stroke(d, dark(MINT, 0.3), 8, 3):
             doc.add(item)
-    for cx, cy, rot in ((44, 256, -30), (110, 226, 0), (166, 266, 30), (70, 300, -50), (138, 300, 45)):
-        doc.add(ellipse(cx, cy, 22, 11, doc.lit(mix(MINT, TEAL, 0.5), cx, cy, 22), stroke(4)
+    for cx, cy, rot in ((40, 296, -40), (110, 266, -80), (172, 296, 40), (66, 344, -20), (140, 344, 20)):
+        doc.add(ellipse(cx, cy, 32, 15, doc.lit(mix(MINT, TEAL, 0.5), cx, cy, 32), stroke(4)
                         + ' transform="rotate(%d %s %s)"' % (rot, f(cx), f(cy))))
+    # small wall shelves where the washcloth and the towel wait
+    doc.add(rect(-10, 668, 150, 20, doc.lit(WHITE, 60, 672, 80), 8, stroke(5)))
+    doc.add(rect(455, 678, 160, 20, doc.lit(WHITE, 530, 682, 80), 8, stroke(5)))
     # folded towels on a shelf, right
     doc.add(rect(430, 380, 160, 22, doc.lit(WHITE, 500, 386, 90), 10, stroke(5)))
     for i, c in enumerate((LILAC, PINK, SKY)):
