@@ -320,14 +320,16 @@ def eye_shadows():
 
 
 def tangle():
-    """A knot of tangled hair (120 x 100): scribbled curls in the hair's brown."""
+    """A knot of tangled hair (120 x 100): scribbled curls, lighter than the hair so they show on it."""
     doc = Doc(120, 100)
+    strand = mix(HAIR, SUNNY, 0.35)
     loops = ("M 14 60 C 10 24 54 18 56 44 C 58 66 28 64 32 46 C 36 28 70 22 78 42 C 86 62 58 74 56 56 "
              "C 54 34 96 26 104 48 C 110 66 86 80 76 70 C 66 60 82 46 96 54")
-    doc.add(path(loops, "none", stroke(11, dark(HAIR, 0.1))))
-    doc.add(path(loops, "none", stroke(6, mix(HAIR, WHITE, 0.22))))
-    doc.add(path("M 22 76 C 40 90 60 70 74 86 C 84 96 100 84 108 88", "none", stroke(8, dark(HAIR, 0.1))))
-    doc.add(path("M 22 76 C 40 90 60 70 74 86 C 84 96 100 84 108 88", "none", stroke(4, mix(HAIR, WHITE, 0.22))))
+    tail = "M 22 76 C 40 90 60 70 74 86 C 84 96 100 84 108 88"
+    for d, w in ((loops, 7), (tail, 5)):
+        doc.add(path(d, "none", stroke(w + 5, dark(HAIR, 0.2))))
+        doc.add(path(d, "none", stroke(w, strand)))
+        doc.add(path(d, "none", stroke(max(1.5, w * 0.3), light(strand, 0.45)) + ' stroke-opacity="0.8"'))
     return doc
 
 
