@@ -1,0 +1,93 @@
+// One frame of a care scene in the middle of a step, from the game's own data on the engine alone
+// (no drawing): the level's walkthrough is played up to a moment when a tool (or the finger) is
+// rubbing its marks, and from then on the finger keeps circling there: every mark's trigger in the
+// physics step, the per-frame tests of every step component, the held tool's hints and sounds.
+// Goal: under 1 ms a frame, a small share of the 16.7 ms budget, so rubbing never stutters.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/runner/game_setup.h"
+#include "app/runner/input_player.h"
+#include "platform/camera.h"
+#include "platform/device_services.h"
+#include "platform/engine.h"
+#include "platform/http.h"
+#include "platform/physics2d.h"
+#include "platform/sdl/svg_decoder.h"
+#include "platform/software_renderer.h"
+
+namespace pimble {
+namespace {
+
+struct Moment {
+  const char* scene;
+  double seconds;  // into the walkthrough, with the finger down on the step
+};
+
+void BM_CareSceneFrame(benchmark::State& state, Moment moment) {
+  const std::string dataDir = resolveDataDir({});
+  const std::string inputFile = dataDir + "/../tests/walkthrough/" + moment.scene + ".input";
+  std::ifstream in(inputFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string error;
+  auto events = parseInputScript(text.str(), inputFile, error);
+  if (!events) {
+    state.SkipWithError(("no walkthrough: " + error).c_str());
+    return;
+  }
+  RunOptions options;
+  options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-care-prefs.txt").string();
+  std::filesystem::remove(options.prefsFile);
+  // As the headless game runs: offline, no sound device, the engine's own renderer for cameras.
+  EngineServices services = makeGameServices(options, dataDir);
+  addSvgDecoder(*services.assets);
+  auto http = std::make_unique<HttpClient>();
+  http->setOffline(true);
+  services.http = std::move(http);
+  services.device = std::make_unique<RecordingDevice>(true);
+  services.renderer = std::make_unique<SoftwareRenderer>();
+  Engine engine(std::move(services));
+  engine.setScreenSize(600, 1000);
+  engine.loadSceneNow(moment.scene);
+  InputPlayer player(std::move(*events));
+  constexpr double kFrame = 1.0 / 60;
+  int frames = 0;
+  for (; frames * kFrame < moment.seconds; ++frames) {
+    player.feed(engine, frames * kFrame);
+    engine.frame(float(kFrame));
+  }
+  const Camera* camera = engine.mainCamera();
+  if (!camera || !engine.input().pointerHeld()) {
+    state.SkipWithError("the walkthrough is not rubbing at that moment");
+    return;
+  }
+  const Vec2 at = engine.input().pointerScreen();
+  float phase = 0;
+  for (auto _ : state) {
+    phase += 0.26f;
+    engine.input().queuePointerMove({at.x + 12 * std::cos(phase), at.y + 12 * std::sin(phase)});
+    engine.frame(float(kFrame));
+  }
+  state.counters["colliders"] = double(engine.physics().colliders().size());
+  state.counters["contacts"] = double(engine.physics().contactCount());
+}
+
+// The cotton bud on the pimples; the finger rubbing the ointment in; the jar showing the face
+// cream; the pad wiping the body cream while it shows every blob's hint. Each measures the half
+// second of rubbing that follows (the marks would soon be gone), taken ten times.
+void moments(benchmark::internal::Benchmark* b) {
+  b->Iterations(30)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK_CAPTURE(BM_CareSceneFrame, Play4_pimples, Moment{"Play4", 4.5})->Apply(moments);
+BENCHMARK_CAPTURE(BM_CareSceneFrame, Play4_ointment, Moment{"Play4", 28.0})->Apply(moments);
+BENCHMARK_CAPTURE(BM_CareSceneFrame, Ready5_face_cream, Moment{"Ready5", 6.0})->Apply(moments);
+BENCHMARK_CAPTURE(BM_CareSceneFrame, Ready5_body_wipe, Moment{"Ready5", 35.5})->Apply(moments);
+
+}  // namespace
+}  // namespace pimble
