@@ -213,11 +213,11 @@ def spray():
     """The water from the shower head (170 x 220): streams fanning down, drops at their ends.
     Its top middle sits at the shower head."""
     doc = Doc(170, 220)
-    doc.add(path("M 70 0 L 6 200 Q 85 226 164 200 L 100 0 Z", doc.linear([(0, WATER, 0.8), (100, WATER, 0.35)]),
+    doc.add(path("M 70 0 L 6 200 Q 85 226 164 200 L 100 0 Z", doc.linear([(0, WATER, 0.9), (100, WATER, 0.45)]),
                  ""))
     for x0, x1 in ((72, 18), (78, 50), (85, 85), (92, 120), (98, 152)):
         doc.add(path("M %d 6 Q %d 110 %d 196" % (x0, (x0 + x1) / 2, x1), "none",
-                     stroke(5, WHITE) + ' stroke-opacity="0.8"'))
+                     stroke(7, WHITE) + ' stroke-opacity="0.85"'))
         doc.add(path("M %d 6 Q %d 110 %d 196" % (x0, (x0 + x1) / 2, x1), "none",
                      stroke(2, WATER_EDGE) + ' stroke-opacity="0.6"'))
     for cx, cy, r in ((16, 206, 7), (52, 212, 6), (86, 214, 8), (122, 210, 6), (156, 204, 7), (36, 170, 4),

@@ -110,5 +110,32 @@ TEST(Play1bWalkthrough, TheNextControlOpensLevelTwoAndTheStepsSoundInOrder) {
   EXPECT_EQ(heard, expected);
 }
 
+// The back key while the child holds the running shower: the quit dialog opens and the game
+// stands still, so no lather washes away; letting go during the pause still turns the water off.
+TEST(Play1bWalkthrough, TheBackKeyPausesTheRinse) {
+  Player player("Play1b");
+  std::ifstream in(inputFor("Play1b"));
+  const fs::path paused = player.folder() / "paused.input";
+  std::ofstream out(paused);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("at 11.90 ", 0) == 0) out << "at 11.90 back\n";
+    out << line << "\n";
+  }
+  out.close();
+  const json before = player.play(11.9, paused.string());
+  const json d = player.play(16, paused.string());
+  EXPECT_EQ(d["timeScale"], 0);
+  EXPECT_TRUE(active(d, "DialogQuit"));
+  int left = 0;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string lather = "Lather" + std::to_string(i);
+    left += active(d, lather);
+    EXPECT_EQ(active(d, lather), active(before, lather)) << lather;
+  }
+  EXPECT_GE(left, 1) << "paused before the rinse was done";
+  EXPECT_FALSE(active(d, "Shower/Spray")) << "let go during the pause";
+  EXPECT_FALSE(active(d, "Towel"));
+}
+
 }  // namespace
 }  // namespace pimble::walkthrough
