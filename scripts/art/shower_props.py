@@ -110,11 +110,11 @@ def hand_shower():
 
 def spray():
     doc = Doc(160, 180)
-    doc.add(path("M 50 4 L 110 4 L 156 172 L 4 172 Z", doc.linear([(0, WATER, 0.55), (100, WATER, 0.08)])))
+    doc.add(path("M 50 4 L 110 4 L 156 172 L 4 172 Z", doc.linear([(0, WATER, 0.75), (100, WATER, 0.18)])))
     for i, x in enumerate(range(56, 110, 9)):
         x2 = 80 + (x - 80) * 2.8
         doc.add(path("M %s 6 L %s 160" % (f(x), f(x2)), "none",
-                     stroke(4, WHITE) + ' stroke-opacity="%s"' % f(0.75 - 0.05 * (i % 3))))
+                     stroke(5, WHITE) + ' stroke-opacity="%s"' % f(0.9 - 0.08 * (i % 3))))
     for cx, cy, r in ((40, 150, 7), (80, 120, 6), (120, 146, 8), (64, 82, 5), (100, 70, 5), (140, 110, 4), (22, 118, 4)):
         doc.add(path("M %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
             f(cx), f(cy - r * 1.6), f(cx + r), f(cy), f(cx), f(cy + r), f(cx - r), f(cy), f(cx), f(cy - r * 1.6)),

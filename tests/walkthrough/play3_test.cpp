@@ -34,7 +34,7 @@ const json* bubbleAt(const json& d, double x, double y) {
 TEST_F(Shower, GelRinseTowelAndOnToTheSnack) {
   const json offered = at(2.9);
   ASSERT_EQ(offered["scene"], "Play3");
-  EXPECT_EQ((*object(offered, "Baby/Body"))["sprite"], "art/baby/body_2.svg") << "the chosen skin";
+  EXPECT_EQ((*object(offered, "Baby/Body"))["sprite"], "art/skin/body_bare_2.svg") << "the chosen skin, ready for the shower";
   EXPECT_TRUE(usable(offered, "ShowerGel/Button"));
   EXPECT_FALSE(usable(offered, "Shower"));
   EXPECT_FALSE(usable(offered, "Towel"));
@@ -67,7 +67,7 @@ TEST_F(Shower, GelRinseTowelAndOnToTheSnack) {
   EXPECT_TRUE(parked(drying, "Shower"));
   EXPECT_NEAR((*object(drying, "Shower"))["position"][0].get<double>(), 1.9, 1e-3) << "back on its holder";
 
-  const json finished = at(20.6);
+  const json finished = at(21.6);
   EXPECT_EQ(activeNamed(finished, "WaterDrop"), 0);
   EXPECT_EQ(object(finished, "Towel"), nullptr) << "the towel slid away and went";
   EXPECT_EQ(activeNamed(finished, "FinishEffect"), 1);
