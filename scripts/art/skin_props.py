@@ -23,7 +23,7 @@ import props  # noqa: E402
 SW = 5
 RED = "#F0646E"       # pimples and their spots: soft, not harsh
 RASH = "#FF8FA8"
-FRECKLE = "#B27A55"
+FRECKLE = "#7E4E33"  # dark enough to read on the darkest skin
 CREAM = "#FFFDF7"
 CREAM_EDGE = "#E6D9CF"
 OINTMENT = "#FFF4D6"
@@ -110,7 +110,9 @@ def freckles():
             (182, 30, 5), (166, 22, 4), (168, 42, 5), (150, 32, 4.5), (152, 50, 3.5), (136, 24, 3.5),
             (134, 42, 4), (92, 20, 3), (108, 20, 3), (100, 12, 2.5)]
     for cx, cy, r in dots:
-        doc.add(circle(cx, cy, r, FRECKLE, alpha(0.85)))
+        # a soft pale rim keeps each dot readable on dark skin as well as light
+        doc.add(circle(cx, cy, r + 1.6, "#FFE6D2", alpha(0.45)))
+        doc.add(circle(cx, cy, r, FRECKLE, alpha(0.9)))
     return doc
 
 
