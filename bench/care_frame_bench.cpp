@@ -79,8 +79,9 @@ void BM_CareSceneFrame(benchmark::State& state, Moment moment) {
 }
 
 // The cotton bud on the pimples; the finger rubbing the ointment in; the jar showing the face
-// cream; the pad wiping the body cream while it shows every blob's hint. Each measures the half
-// second of rubbing that follows (the marks would soon be gone), taken ten times.
+// cream; the pad wiping the body cream while it shows every blob's hint; the running hand shower
+// shrinking the face's lather; the comb through the tangles. Each measures the half second of
+// rubbing that follows (the marks would soon be gone), taken ten times.
 void moments(benchmark::internal::Benchmark* b) {
   b->Iterations(30)->Repetitions(10)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 }
@@ -88,6 +89,8 @@ BENCHMARK_CAPTURE(BM_CareSceneFrame, Play4_pimples, Moment{"Play4", 4.5})->Apply
 BENCHMARK_CAPTURE(BM_CareSceneFrame, Play4_ointment, Moment{"Play4", 28.0})->Apply(moments);
 BENCHMARK_CAPTURE(BM_CareSceneFrame, Ready5_face_cream, Moment{"Ready5", 6.0})->Apply(moments);
 BENCHMARK_CAPTURE(BM_CareSceneFrame, Ready5_body_wipe, Moment{"Ready5", 35.5})->Apply(moments);
+BENCHMARK_CAPTURE(BM_CareSceneFrame, Play1b_rinse, Moment{"Play1b", 11.7})->Apply(moments);
+BENCHMARK_CAPTURE(BM_CareSceneFrame, Play2_comb, Moment{"Play2", 17.9})->Apply(moments);
 
 }  // namespace
 }  // namespace pimble

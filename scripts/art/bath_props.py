@@ -299,13 +299,16 @@ def hair_foam():
 
 
 def smudge():
-    """A soft brown smudge of dirt (100 x 76): no outline, darker in the middle."""
+    """A soft brown smudge of dirt (100 x 76), darker in the middle, with a thin pale rim and
+    dark specks so it reads on the darkest skin as well as on the lightest."""
     doc = Doc(100, 76)
     d = "M 16 40 Q 10 16 40 14 Q 64 4 82 22 Q 96 40 80 58 Q 58 74 34 64 Q 16 60 16 40 Z"
-    doc.add(path(d, doc.radial_us([(0, dark(MUD, 0.1), 0.85), (70, MUD, 0.7), (100, light(MUD, 0.2), 0.35)],
-                                  50, 38, 44)))
-    for cx, cy, r in ((30, 30, 5), (66, 46, 6), (54, 24, 3.5)):
-        doc.add(circle(cx, cy, r, dark(MUD, 0.25), alpha(0.55)))
+    doc.add(path(d, doc.radial_us([(0, dark(MUD, 0.25), 0.9), (70, MUD, 0.8), (100, light(MUD, 0.15), 0.5)],
+                                  50, 38, 44), stroke(2.5, light(MUD, 0.55)) + ' stroke-opacity="0.75"'))
+    for cx, cy, r in ((30, 30, 5), (66, 46, 6), (54, 24, 3.5), (42, 52, 3)):
+        doc.add(circle(cx, cy, r, dark(MUD, 0.45), alpha(0.7)))
+    for cx, cy, r in ((38, 22, 3), (72, 34, 2.5)):
+        doc.add(circle(cx, cy, r, light(MUD, 0.6), alpha(0.7)))
     return doc
 
 

@@ -99,7 +99,7 @@ TEST(Rinse, CompletesOnlyWhenNoBubbleIsLeftThenHandsOverItsOwnWay) {
       SCOPED_TRACE(std::string(member == Face ? "ClearBubble" : "ClearBubble_Screen2") + (bare ? ", bare" : ""));
       RinseScene s;
       s.bubble({}, 0.65f);
-      const Handle<Object> small = &s.bubble({2, 2}, 0.62f);  // untouched, and small; it goes during the test
+      s.bubble({2, 2}, 0.62f);  // untouched, and small
       if (member == Face) {
         s.shower<ClearBubble>([&](ClearBubble& c) {
           if (bare) return;
@@ -123,7 +123,7 @@ TEST(Rinse, CompletesOnlyWhenNoBubbleIsLeftThenHandsOverItsOwnWay) {
 
       s.tool->setLocalPosition({2, 2, 0});
       ASSERT_TRUE(s.runUntil([&] { return !usable(*s.tool); }));
-      EXPECT_TRUE(!small || small->destroyPending() || !s.t->findWithTag("Foam"));
+      EXPECT_EQ(s.t->findWithTag("Foam"), nullptr) << "the last bubble went first";
       EXPECT_EQ(s.sounds(), std::vector<std::string>{"BGScreen:sounds/cheer_1.wav"});
       EXPECT_FALSE(s.jet->activeSelf());
       EXPECT_EQ(s.clonesAt("Splash", {0, 1.5f}), bare ? 0 : 1);
