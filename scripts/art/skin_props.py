@@ -16,7 +16,7 @@ sys.dont_write_bytecode = True
 
 from svgkit import (OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE, SKINS,  # noqa: E402
                     Doc, circle, ellipse, path, rect, stroke, alpha, light, dark, mix, rounded_star,
-                    sparkle_path, heart_path, outlined_stroke, f)
+                    sparkle_path, heart_path, outlined_stroke, write_pictures, f)
 import baby  # noqa: E402
 import props  # noqa: E402
 
@@ -418,12 +418,7 @@ def pictures():
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art")
-    for name, doc in pictures().items():
-        target = os.path.join(out_dir, name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8") as out:
-            out.write(doc.svg())
-    print("wrote %d pictures to %s" % (len(pictures()), os.path.join(out_dir, "skin")))
+    print("wrote %d pictures to %s" % (write_pictures(pictures(), out_dir), os.path.join(out_dir, "skin")))
 
 
 if __name__ == "__main__":

@@ -203,3 +203,14 @@ def outlined_stroke(d, colour, width, sw, outline=OUTLINE):
     """A thick line drawn twice so it gets an outline of width sw on both sides."""
     return [path(d, "none", stroke(width + 2 * sw, outline)),
             path(d, "none", stroke(width, colour))]
+
+
+def write_pictures(pictures, out_dir):
+    """Writes {relative name: Doc} under out_dir, making folders as needed; returns the count."""
+    import os
+    for name, doc in pictures.items():
+        target = os.path.join(out_dir, name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8") as out:
+            out.write(doc.svg())
+    return len(pictures)

@@ -98,14 +98,6 @@ TEST(Play4Walkthrough, TheNextControlStartsTheCreamsLevelAndTheRunSoundsLikeIt) 
   EXPECT_TRUE(askedFor(d, "Ready5"));
 
   // The steps as heard: each tool announced, its own sound, a cheer; the fanfare at the end.
-  std::vector<std::string> heard;
-  for (const json& s : d["sounds"]) {
-    std::string clip = s["clip"];
-    if (clip.rfind("sounds/cheer_", 0) == 0) clip = "cheer";
-    const std::string line = s["object"].get<std::string>() + ":" + clip;
-    if (heard.empty() || heard.back() != line) heard.push_back(line);
-    if (clip == "sounds/voice_so_soft.ogg") break;
-  }
   const std::vector<std::string> expected = {
       "BGScreen:sounds/open.wav",  "Narrator:sounds/voice_skin_care.ogg",
       "CottonBud:sounds/pop.wav",  "BGScreen:cheer",
@@ -116,7 +108,7 @@ TEST(Play4Walkthrough, TheNextControlStartsTheCreamsLevelAndTheRunSoundsLikeIt) 
       "BGScreen:cheer",            "Puff:sounds/pop.wav",
       "Puff:sounds/poof.wav",      "BGScreen:sounds/fanfare.wav",
       "FinishEffect/AllClean:sounds/voice_so_soft.ogg"};
-  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(stepsHeard(d, "sounds/voice_so_soft.ogg"), expected);
 }
 
 TEST(Play4Walkthrough, TheBackKeyPausesTheSqueezing) {

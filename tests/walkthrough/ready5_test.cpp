@@ -95,14 +95,6 @@ TEST(Ready5Walkthrough, TheNextControlGoesStraightToPlay5AndTheRunSoundsLikeIt) 
   EXPECT_TRUE(askedFor(d, "Play5"));
   for (const std::string& s : scenesEntered(d)) EXPECT_NE(s, "Loading") << "straight on, no loading screen";
 
-  std::vector<std::string> heard;
-  for (const json& s : d["sounds"]) {
-    std::string clip = s["clip"];
-    if (clip.rfind("sounds/cheer_", 0) == 0) clip = "cheer";
-    const std::string line = s["object"].get<std::string>() + ":" + clip;
-    if (heard.empty() || heard.back() != line) heard.push_back(line);
-    if (clip == "sounds/voice_all_fresh.ogg") break;
-  }
   const std::vector<std::string> expected = {
       "BGScreen:sounds/open.wav",     "Narrator:sounds/voice_creams.ogg", "JarFacePress:sounds/pop.wav",
       "JarFace:sounds/pop.wav",       "BGScreen:cheer",                   "Pad:sounds/pop.wav",
@@ -112,7 +104,7 @@ TEST(Ready5Walkthrough, TheNextControlGoesStraightToPlay5AndTheRunSoundsLikeIt) 
       "Pad:sounds/rub.wav",           "BGScreen:cheer",                   "Washcloth:sounds/pop.wav",
       "Washcloth:sounds/water.wav",   "BGScreen:cheer",                   "Towel:sounds/splash.wav",
       "Towel:sounds/squeak.wav",      "BGScreen:sounds/fanfare.wav",      "FinishEffect/AllClean:sounds/voice_all_fresh.ogg"};
-  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(stepsHeard(d, "sounds/voice_all_fresh.ogg"), expected);
 }
 
 TEST(Ready5Walkthrough, TheBackKeyPausesTheCream) {

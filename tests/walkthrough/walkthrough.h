@@ -128,6 +128,22 @@ inline std::vector<std::string> scenesEntered(const json& dump) {
   return names;
 }
 
+// The run's sounds as "object:clip" in the order they started, any cheer as "BGScreen:cheer"
+// (the cheer is a random pick) and a sound repeated back to back once, up to and including the
+// first start of `lastClip` (all of them when it is empty or never starts).
+inline std::vector<std::string> stepsHeard(const json& dump, const std::string& lastClip = "") {
+  std::vector<std::string> heard;
+  if (!dump.contains("sounds")) return heard;
+  for (const json& s : dump["sounds"]) {
+    std::string clip = s["clip"];
+    if (clip.rfind("sounds/cheer_", 0) == 0) clip = "cheer";
+    const std::string line = s["object"].get<std::string>() + ":" + clip;
+    if (heard.empty() || heard.back() != line) heard.push_back(line);
+    if (!lastClip.empty() && clip == lastClip) break;
+  }
+  return heard;
+}
+
 // Whether the run asked for `scene`, whether it loaded or is still missing from the data.
 inline bool askedFor(const json& dump, const std::string& scene) {
   for (const std::string& s : scenesEntered(dump))
