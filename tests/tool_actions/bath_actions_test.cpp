@@ -236,7 +236,7 @@ TEST(Shampoo, PouredOnTheHairThenTheBottleBackAndTheShowerIn) {
 // --- the hand shower ----------------------------------------------------------------------------
 
 TEST(Voisen, WaterRunsOnlyWhileTheShowerIsHeld) {
-  enum Moment { BeforeItsTurn, Usable, PressedWhilePaused, ReleasedWhilePaused, PressedGlidingHome };
+  enum Moment { BeforeItsTurn, Usable, PressedWhilePaused, ReleasedWhilePaused, PressedGlidingHome, StoppedByItsStep };
   struct Case {
     const char* name;
     Moment moment;
@@ -245,7 +245,8 @@ TEST(Voisen, WaterRunsOnlyWhileTheShowerIsHeld) {
                         {"held and let go", Usable},
                         {"pressed while paused", PressedWhilePaused},
                         {"let go while paused", ReleasedWhilePaused},
-                        {"pressed on its glide home", PressedGlidingHome}};
+                        {"pressed on its glide home", PressedGlidingHome},
+                        {"stopped by its step while held", StoppedByItsStep}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BathScene s;
@@ -300,6 +301,17 @@ TEST(Voisen, WaterRunsOnlyWhileTheShowerIsHeld) {
         s.down(shower.position().xy());
         EXPECT_FALSE(jet.activeSelf());
         EXPECT_EQ(s.sounds().size(), 1u) << "only the first press ran water";
+        break;
+      case StoppedByItsStep:
+        // As the scenes set it up: a drag sound with no clip of its own, so the step's StopMove
+        // quiets the running water even before the finger lifts.
+        shower.getComponent<DrapItem>()->PlaySoundDrap = true;
+        s.down(at);
+        ASSERT_TRUE(player->isPlaying());
+        shower.getComponent<DrapItem>()->StopMove();
+        EXPECT_FALSE(player->isPlaying());
+        s.up(at);
+        EXPECT_FALSE(jet.activeSelf());
         break;
     }
   }
