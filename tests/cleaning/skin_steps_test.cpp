@@ -226,6 +226,17 @@ TEST(ClearTannhan, TheFirstMarkToGoCompletesTheStepInThatContactStep) {
   EXPECT_TRUE(other.activeSelf()) << "the other marks stay as they are";
 }
 
+TEST(ClearTannhan, WithSoundOffItIsSilentAndStillHandsOver) {
+  FreckleScene s;
+  s.t->prefs().setInt("IsSound", 1);
+  Object& mark = s.mark("Freckles", {}, 0.32f);
+  s.steps(6);
+  EXPECT_TRUE(mark.destroyPending());
+  s.run(1.1);
+  EXPECT_TRUE(usable(*s.nextTool));
+  EXPECT_TRUE(s.sounds().empty());
+}
+
 TEST(ClearTannhan, APausedContactStepDoesNothing) {
   FreckleScene s;
   Object& mark = s.mark("Freckles", {}, 0.301f);
