@@ -23,7 +23,8 @@ void ButtonControl::describe(ClassBuilder<ButtonControl>& c) {
       .method("PlayGame5", &ButtonControl::PlayGame5)
       .method("ReplayGame5", &ButtonControl::ReplayGame5)
       .method("PlayGame6", &ButtonControl::PlayGame6)
-      .method("PlayGame7", &ButtonControl::PlayGame7);
+      .method("PlayGame7", &ButtonControl::PlayGame7)
+      .method("PlayGame8", &ButtonControl::PlayGame8);
 }
 
 void ButtonControl::QuitGame() {
@@ -96,5 +97,7 @@ void ButtonControl::PlayGame0() { open("Play0"); }
 void ButtonControl::PlayGame1b() { open("Play1b"); }
 void ButtonControl::PlayGame5() { open("Play5"); }
 void ButtonControl::ReplayGame5() { open("Play5"); }
+// The free wardrobe: straight there, no progress written.
+void ButtonControl::PlayGame8() { open("Play8"); }
 
 }  // namespace pimble

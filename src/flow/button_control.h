@@ -29,6 +29,7 @@ class ButtonControl : public Component {
   void ReplayGame5();
   void PlayGame6();
   void PlayGame7();
+  void PlayGame8();
 
  private:
   // Unlocks `level`, stores it as "Scene" and opens "Loading" (or, past the ad counter's cap,

@@ -18,6 +18,8 @@ class DeviceServices {
   virtual void openUrl(const std::string& url) = 0;
   virtual void quit() = 0;
   virtual bool writeFile(const std::string& path, std::span<const uint8_t> bytes) = 0;
+  // Whether a file is already there, so a new photo never replaces an earlier one.
+  virtual bool fileExists(const std::string& path) const = 0;
   virtual bool isDevice() const = 0;
   virtual bool quitRequested() const = 0;
 };
@@ -29,14 +31,21 @@ class RecordingDevice : public DeviceServices {
   void openUrl(const std::string& url) override { opened.push_back(url); }
   void quit() override { quit_ = true; }
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override {
+    if (refuseWrites) return false;
     written.emplace_back(path, std::vector<uint8_t>(bytes.begin(), bytes.end()));
     return true;
+  }
+  bool fileExists(const std::string& path) const override {
+    for (const auto& [name, bytes] : written)
+      if (name == path) return true;
+    return false;
   }
   bool isDevice() const override { return device_; }
   bool quitRequested() const override { return quit_; }
 
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> written;
+  bool refuseWrites = false;  // a full or read-only storage: every write fails
 
  private:
   bool device_;

@@ -36,6 +36,7 @@ const Handler kHandlers[] = {
     {"ReplayGame5", {}, "Play5"},
     {"PlayGame6", {{"Scene", 6}, {"UnlockLevel6", 1}}, "Loading"},
     {"PlayGame7", {{"Scene", 7}, {"UnlockLevel7", 1}}, "Loading"},
+    {"PlayGame8", {}, "Play8"},
 };
 
 struct Menu : GameEngine {

@@ -11,9 +11,11 @@
 #include "app/runner/game_setup.h"
 #include "platform/audio.h"
 #include "platform/build_settings.h"
+#include "platform/clock.h"
 #include "platform/device_services.h"
 #include "platform/preferences.h"
 #include "platform/scripted_ads.h"
+#include "platform/software_renderer.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {
@@ -22,6 +24,8 @@ struct GameEngineOptions {
   bool device = true;
   std::optional<double> adLoadSeconds;  // empty: full-screen ads never load
   uint64_t seed = 7;
+  std::optional<std::tm> clockAt;  // empty: the system clock
+  bool draws = false;              // cameras draw with the engine's software renderer
 };
 
 struct GameEngine {
@@ -101,6 +105,8 @@ struct GameEngine {
     settings->set("interstitialAdUnit", "unit/full");
     s.settings = settings;
     s.seed = o.seed;
+    if (o.draws) s.renderer = std::make_unique<SoftwareRenderer>();
+    if (o.clockAt) s.clock = std::make_unique<FixedClock>(*o.clockAt);
     return s;
   }
 };

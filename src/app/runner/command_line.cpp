@@ -18,7 +18,8 @@ bool number(const std::string& s, T& out) {
 const char* usageText() {
   return "usage: pimbletot [--headless] [--check-data] [--data DIR] [--scene NAME] [--prefs FILE] [--seed N]\n"
          "                 [--fps N] [--seconds S] [--input FILE] [--network online|offline]\n"
-         "                 [--ads never|SECONDS] [--dump FILE|-] [--screenshot FILE] [--server URL]\n";
+         "                 [--ads never|SECONDS] [--dump FILE|-] [--screenshot FILE] [--server URL]\n"
+         "                 [--pictures DIR]\n";
 }
 
 std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
@@ -52,6 +53,8 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
       if (!value(o.dumpFile)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return std::nullopt;
+    } else if (a == "--pictures") {
+      if (!value(o.picturesDir)) return std::nullopt;
     } else if (a == "--server") {
       if (!value(o.server)) return std::nullopt;
     } else if (a == "--seed") {

@@ -21,6 +21,7 @@ struct RunOptions {
   std::string dumpFile;
   std::string screenshotFile;
   std::string server;  // development server for the maker's texts and pictures
+  std::string picturesDir;  // headless: photos are written here (else only recorded)
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to one line.

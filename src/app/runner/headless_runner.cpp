@@ -16,6 +16,7 @@
 #include "platform/png.h"
 #include "platform/preferences.h"
 #include "platform/scripted_ads.h"
+#include "platform/sdl/desktop_device.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/house_ads.h"
 #include "platform/sdl/svg_decoder.h"
@@ -92,7 +93,10 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   auto http = std::make_unique<HttpClient>();
   http->setOffline(o.offline);
   services.http = std::move(http);
-  services.device = std::make_unique<RecordingDevice>(true);
+  if (o.picturesDir.empty())
+    services.device = std::make_unique<RecordingDevice>(true);
+  else  // photos land in the folder as on the desktop; addresses are only recorded
+    services.device = std::make_unique<DesktopDevice>(o.picturesDir, [](const std::string&) { return true; });
   services.renderer = std::make_unique<SoftwareRenderer>();
   // The scripted ads need the engine's journal and clock, so they are attached once it exists.
   Engine engine(std::move(services));

@@ -41,4 +41,10 @@ bool DesktopDevice::writeFile(const std::string& path, std::span<const uint8_t> 
   return false;
 }
 
+bool DesktopDevice::fileExists(const std::string& path) const {
+  const std::optional<std::string> file = desktopPathFor(path, pictures_);
+  std::error_code ec;
+  return file && std::filesystem::exists(*file, ec);
+}
+
 }  // namespace pimble

@@ -24,6 +24,7 @@ class DesktopDevice : public DeviceServices {
   // Only the phone's photo path is written (see desktopPathFor), through a temporary file so a
   // half-written photo never appears.
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+  bool fileExists(const std::string& path) const override;
   bool isDevice() const override { return true; }
   bool quitRequested() const override { return quit_; }
 

@@ -1,0 +1,21 @@
+#pragma once
+// A choice button's target: item `index` of layer `Model`, chosen when the button sends
+// "ChangeModel".
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class ItemManager;
+
+class ChangeModelWithIndex : public Component {
+ public:
+  static void describe(ClassBuilder<ChangeModelWithIndex>& c);
+
+  Handle<ItemManager> Model;
+  int index = 0;
+
+  void ChangeModel();
+};
+
+}  // namespace pimble

@@ -1,0 +1,85 @@
+#include "photo/capture.h"
+
+#include "photo/photo_name.h"
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/clock.h"
+#include "platform/device_services.h"
+#include "platform/engine.h"
+#include "platform/png.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+
+namespace pimble {
+
+void Capture::describe(ClassBuilder<Capture>& c) {
+  c.field("camera", &Capture::camera)
+      .field("imgKhunghinh", &Capture::imgKhunghinh)
+      .field("renderTexture", &Capture::renderTexture)
+      .field("Khunghinh", &Capture::Khunghinh)
+      .field("eff", &Capture::eff)
+      .field("ani", &Capture::ani)
+      .field("popupFinish", &Capture::popupFinish)
+      .field("GrBT", &Capture::GrBT);
+  c.method("save", &Capture::save);
+}
+
+void Capture::onPointerDown() {
+  if (!engine().paused()) Press();
+}
+
+void Capture::Press() {
+  if (GrBT) GrBT->setActive(false);
+  if (Object* screen = engine().find("BGScreen")) engine().sendMessage(*screen, "PlayAudioCap");
+  if (!camera || !renderTexture) return;
+  camera->cullingMask = -1;
+  camera->targetTexture = renderTexture;
+  camera->render();
+  // The photo is opaque: what the camera drew, with every pixel's alpha full, as it is saved.
+  auto shot = std::make_shared<Texture>(renderTexture->width(), renderTexture->height());
+  std::vector<Rgba> pixels = renderTexture->pixels();
+  for (Rgba& p : pixels) p.a = 255;
+  shot->setPixels(std::move(pixels));
+  shot->apply();
+  screenShot = std::move(shot);
+  if (imgKhunghinh) imgKhunghinh->sprite = Sprite::make(screenShot, Vec2{0.5f, 0.5f});
+  camera->targetTexture = nullptr;
+  if (Khunghinh) Khunghinh->setActive(true);
+}
+
+void Capture::save() {
+  if (!writePhoto().empty()) {
+    celebrate();
+  } else if (GrBT) {
+    GrBT->setActive(true);  // nothing was stored: no cheer, the buttons simply come back
+  }
+  if (Khunghinh) Khunghinh->setActive(false);
+}
+
+std::string Capture::writePhoto() {
+  if (!screenShot) return {};
+  const std::vector<uint8_t> png = encodePng(*screenShot, PngChannels::Rgb);
+  if (png.empty()) return {};
+  DeviceServices& device = engine().device();
+  const std::optional<std::string> path =
+      freePhotoPath(engine().clock().localNow(), [&device](const std::string& p) { return device.fileExists(p); });
+  if (!path) {
+    engine().log("photo not saved: no free name left for this second");
+    return {};
+  }
+  if (!engine().writeFile(*path, png)) {
+    engine().log("photo not saved: " + *path);
+    return {};
+  }
+  return *path;
+}
+
+void Capture::celebrate() {
+  if (Object* screen = engine().find("BGScreen")) engine().sendMessage(*screen, "PlayAudioCapSucess");
+  if (eff) engine().instantiate(*eff);
+  if (ani) ani->setEnabled(true);
+  if (popupFinish) popupFinish->setActive(true);
+  if (GrBT) GrBT->setActive(true);
+}
+
+}  // namespace pimble

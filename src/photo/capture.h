@@ -1,0 +1,46 @@
+#pragma once
+// The camera button. Pressing it renders the scene once through the photo camera into an
+// off-screen picture, shows that photo in the frame and plays the shutter; saving writes it as
+// a 24-bit PNG through the device's file service and then celebrates. A photo that could not
+// be written gets no celebration: the frame closes and the buttons come back.
+#include <memory>
+
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class Animator;
+class Camera;
+class SpriteRenderer;
+class Texture;
+
+class Capture : public Component {
+ public:
+  static void describe(ClassBuilder<Capture>& c);
+
+  Handle<Camera> camera;
+  Handle<SpriteRenderer> imgKhunghinh;
+  std::shared_ptr<Texture> renderTexture;  // its size is the photo's
+  Handle<Object> Khunghinh;
+  Handle<Object> eff;
+  Handle<Animator> ani;
+  Handle<Object> popupFinish;
+  Handle<Object> GrBT;
+
+  void save();
+  // The last photo, opaque (as it is saved); null before the first press.
+  const std::shared_ptr<Texture>& photo() const { return screenShot; }
+
+  void onPointerDown() override;
+
+ private:
+  void Press();
+  // Encodes and writes the photo; the path written, or empty when nothing was stored.
+  std::string writePhoto();
+  void celebrate();
+
+  std::shared_ptr<Texture> screenShot;
+};
+
+}  // namespace pimble

@@ -1,0 +1,18 @@
+#pragma once
+// The frame's close button: drops the photo unsaved and brings the buttons back.
+#include "platform/component.h"
+#include "platform/registry.h"
+
+namespace pimble {
+
+class CloseCapture : public Component {
+ public:
+  static void describe(ClassBuilder<CloseCapture>& c);
+
+  Handle<Object> gr;
+  Handle<Object> gr_button;
+
+  void CloseCap();
+};
+
+}  // namespace pimble

@@ -1,0 +1,17 @@
+#include "photo/photo_name.h"
+
+#include "platform/clock.h"
+
+namespace pimble {
+
+std::optional<std::string> freePhotoPath(const std::tm& moment, const std::function<bool(const std::string&)>& taken) {
+  constexpr int kMostPerName = 1000;
+  const std::string stem = kPhotoFolderAndPrefix + formatDateTime(moment, kPhotoTimePattern);
+  for (int n = 1; n <= kMostPerName; ++n) {
+    const std::string path = stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
+    if (!taken(path)) return path;
+  }
+  return std::nullopt;
+}
+
+}  // namespace pimble
