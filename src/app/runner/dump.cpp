@@ -25,6 +25,7 @@ json dumpObject(const Object& o) {
   j["localScale"] = vec(o.localScale());
   const SpriteRenderer* r = o.getComponent<SpriteRenderer>();
   j["sprite"] = r && r->sprite ? json(r->sprite->name) : json(nullptr);
+  j["spriteEnabled"] = r ? json(r->enabled()) : json(nullptr);
   j["color"] = r ? json::array({r->color.r, r->color.g, r->color.b, r->color.a}) : json(nullptr);
   j["sortingOrder"] = r ? json(r->sortingOrder) : json(nullptr);
   const Collider2D* c = o.getComponent<Collider2D>();

@@ -1,0 +1,166 @@
+"""Pieces the dress-up and makeup scene scripts share: object and component records in the
+scene format of data/README.md, the objects every scene takes from "Play1", the baby placed for
+a wardrobe, item buttons, the photo corner and the finish popup."""
+
+import copy
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ART = "art/dressup/"
+
+# Drawing orders of the baby's parts in the wardrobe scenes (room for clothes between them).
+BABY_ORDERS = {"Body": 10, "Head": 30, "Cheeks": 31, "Eyes": 32, "Mouth": 33, "MouthTalk": 34, "Hair": 36}
+
+
+def sprite(picture, layer, order, flipX=False, color=None):
+    s = {"type": "SpriteRenderer", "sprite": picture, "sortingLayerName": layer, "sortingOrder": order}
+    if flipX:
+        s["flipX"] = True
+    if color:
+        s["color"] = color
+    return s
+
+
+def press(target, message):
+    """The usual press button: a click, a spring, then `message` to `target`."""
+    return {"type": "TweenPress", "EnableCallback": True, "OJCallback": target, "MessageCallback": message,
+            "timeEff": 0.1, "PlaySoundClick": True, "audioclick": None, "myHelp": None}
+
+
+def obj(name, at, components, children=None, scale=None, active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    o["position"] = [round(at[0], 3), round(at[1], 3), 0]
+    if scale is not None:
+        o["scale"] = [scale, scale, 1] if not isinstance(scale, (list, tuple)) else list(scale)
+    o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def item_list(pictures, empty_first=False):
+    """LayerCustom records: (picture name, rule) pairs, with an empty entry first if asked."""
+    out = [None] if empty_first else []
+    for name, rule in pictures:
+        out.append({"type": rule, "mysprite": ART + name + ".svg"})
+    return out
+
+
+def play1_objects(background):
+    """Camera, background, sound player, music, controller, baby, home button and quit dialog
+    as "Play1" has them, with the camera sounds set."""
+    with open(os.path.join(ROOT, "data", "scenes", "Play1.json"), encoding="utf-8") as f:
+        play1 = json.load(f)["objects"]
+    keep = ["Main Camera", "Background", "BGScreen", "Music", "Controller", "Baby", "BtnHome", "DialogQuit"]
+    by_name = {o["name"]: copy.deepcopy(o) for o in play1 if o["name"] in keep}
+    by_name["Background"]["components"][0]["sprite"] = background
+    sounds = by_name["BGScreen"]["components"][1]
+    sounds["audio_Cap"] = "sounds/shutter.wav"
+    sounds["audio_CapSucess"] = "sounds/praise.ogg"
+    sounds["audio_Finish"] = "sounds/fanfare.wav"
+    return [by_name[n] for n in keep]
+
+
+def play1_finish_effect():
+    with open(os.path.join(ROOT, "data", "scenes", "Play1.json"), encoding="utf-8") as f:
+        play1 = json.load(f)["objects"]
+    return copy.deepcopy(next(o for o in play1 if o["name"] == "FinishEffect"))
+
+
+def play1_next_button(message):
+    with open(os.path.join(ROOT, "data", "scenes", "Play1.json"), encoding="utf-8") as f:
+        play1 = json.load(f)["objects"]
+    b = copy.deepcopy(next(o for o in play1 if o["name"] == "BtnNext"))
+    b["children"][0]["components"][2]["MessageCallback"] = message
+    return b
+
+
+def baby_at(objects, x, body_y, head_y):
+    """Places the baby and gives its parts the wardrobe's drawing orders."""
+    baby = next(o for o in objects if o["name"] == "Baby")
+    baby["position"] = [x, 0, 0]
+
+    def walk(o):
+        for c in o.get("components", []):
+            if c["type"] == "SpriteRenderer" and o["name"] in BABY_ORDERS:
+                c["sortingOrder"] = BABY_ORDERS[o["name"]]
+        # the brushing scene's mouth target is no use here
+        o["components"] = [c for c in o.get("components", []) if c["type"] != "BoxCollider2D"]
+        for ch in o.get("children", []):
+            walk(ch)
+
+    walk(baby)
+    for part in baby["children"]:
+        if part["name"] == "Body":
+            part["position"] = [0, body_y, 0]
+        elif part["name"] == "Head":
+            part["position"] = [0, head_y, 0]
+    return baby
+
+
+def slot_button(name, at, picture, scale, offset, action):
+    """An item button: its round holder with the item drawn on it ("nothing" for an empty
+    entry); `action` is the component that acts on the press (sent "CreatClone" or
+    "ChangeModel")."""
+    message = "CreatClone" if action["type"] == "CreatAoTemplate" else "ChangeModel"
+    shown = ART + picture + ".svg" if picture else ART + "none.svg"
+    pic_scale = scale if picture else 0.7
+    return obj(name, at, [
+        sprite(ART + "slot.svg", "UI", 6),
+        {"type": "CircleCollider2D", "radius": 0.68},
+        press(".", message),
+        action,
+    ], children=[obj("Picture", offset if picture else (0, 0), [sprite(shown, "UI", 7)], scale=pic_scale)], scale=0.9)
+
+
+def photo_objects(camera_at, camera_size, capture_path, aspect=0.75):
+    """The photo camera over the baby, the frame with the photo and its two buttons, and the
+    confetti that falls when a photo is kept."""
+    camera = obj("PhotoCamera", camera_at, [
+        {"type": "Camera", "orthographicSize": camera_size, "aspect": aspect, "backgroundColor": "#FFC4DD",
+         "cullingMask": -1, "depth": 1},
+    ])
+    camera["position"][2] = -10
+    frame = obj("Khunghinh", (0, 0), [], children=[
+        obj("Shade", (0, 0), [sprite("art/ui/panel.svg", "UI", 20, color=[0.08, 0.08, 0.16, 0.55]),
+                              {"type": "BoxCollider2D", "size": [5, 4]}], scale=[14, 28, 1]),
+        obj("Picture", (0, 0.45), [sprite(None, "UI", 21)], scale=0.9),
+        obj("Frame", (0, 0.45), [sprite(ART + "photo_frame.svg", "UI", 22)], scale=0.9),
+        obj("BtnSave", (1.2, -3.4), [sprite(ART + "btn_save.svg", "UI", 23), {"type": "CircleCollider2D", "radius": 0.8},
+                                     press(".", "Save"), {"type": "SaveImg", "cap": {"object": capture_path, "component": "Capture"},
+                                                          "Khunghih": "/Khunghinh"}], scale=0.85),
+        obj("BtnClose", (-1.2, -3.4), [sprite("art/ui/btn_close.svg", "UI", 23), {"type": "CircleCollider2D", "radius": 0.8},
+                                       press(".", "CloseCap"), {"type": "CloseCapture", "gr": "/Khunghinh", "gr_button": "/GrBT"}],
+            scale=0.85),
+    ], active=False)
+    fx = play1_finish_effect()
+    confetti = [c for c in fx["children"] if c["name"].startswith(("Confetti", "Star"))]
+    celebrate = obj("Celebrate", (0, 0), [{"type": "Animator", "controller": "anim/play1_finish.json", "enabled": False}],
+                    children=confetti)
+    return [camera, frame, celebrate]
+
+
+def finish_objects(handler, at):
+    """Shown when a photo is kept: the baby says how pretty it is, and the next control (bound
+    to `handler`) grows in."""
+    voice = obj("SoPretty", (0, 0), [
+        {"type": "AudioSource"},
+        {"type": "ShowPopup", "timeDelayPlaySound": 2, "audio_popup": "sounds/voice_so_pretty.ogg", "audio_popup2": None,
+         "time": 1.4, "time2": 0, "OJReceiveMess": None, "mess": "", "MouthSpeak": "/Baby/Head/MouthTalk"},
+    ])
+    nxt = play1_next_button(handler)
+    nxt["position"] = [at[0], at[1], 0]
+    nxt["components"][0]["enabled"] = True
+    popup = obj("FinishPopup", (0, 0), [], children=[voice, nxt], active=False)
+    return [popup]
+
+
+def write_scene(name, scene):
+    target = os.path.join(ROOT, "data", "scenes", name + ".json")
+    with open(target, "w", encoding="utf-8") as out:
+        json.dump(scene, out, indent=2)
+        out.write("\n")
+    print("wrote", os.path.relpath(target, ROOT))
