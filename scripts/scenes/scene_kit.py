@@ -1,6 +1,6 @@
-"""Pieces the dress-up and makeup scene scripts share: object and component records in the
-scene format of data/README.md, the objects every scene takes from "Play1", the baby placed for
-a wardrobe, item buttons, the photo corner and the finish popup."""
+"""What the dress-up and makeup scene scripts share: object and component records in the scene
+format of data/README.md, the usual objects of a level (shared pieces placed), the baby placed
+for a wardrobe, item buttons, the photo corner and the finish popup."""
 
 import copy
 import json
@@ -49,55 +49,47 @@ def item_list(pictures, empty_first=False):
     return out
 
 
-def play1_objects(background):
-    """Camera, background, sound player, music, controller, baby, home button and quit dialog
-    as "Play1" has them, with the camera sounds set."""
-    with open(os.path.join(ROOT, "data", "scenes", "Play1.json"), encoding="utf-8") as f:
-        play1 = json.load(f)["objects"]
-    keep = ["Main Camera", "Background", "BGScreen", "Music", "Controller", "Baby", "BtnHome", "DialogQuit"]
-    by_name = {o["name"]: copy.deepcopy(o) for o in play1 if o["name"] in keep}
-    by_name["Background"]["components"][0]["sprite"] = background
-    sounds = by_name["BGScreen"]["components"][1]
-    sounds["audio_Cap"] = "sounds/shutter.wav"
-    sounds["audio_CapSucess"] = "sounds/praise.ogg"
-    sounds["audio_Finish"] = "sounds/fanfare.wav"
-    return [by_name[n] for n in keep]
+def usual_objects(background):
+    """What every level has, the shared pieces placed: camera, sound player (with the camera
+    sounds), music, controller, baby, home button and quit dialog; the background picture."""
+    return [
+        {"piece": "main_camera"},
+        obj("Background", (0, 0), [sprite(background, "Background", 0)]),
+        {"piece": "bg_screen", "overrides": {".": {"SoundEffect": {
+            "audio_Cap": "sounds/shutter.wav", "audio_CapSucess": "sounds/praise.ogg"}}}},
+        {"name": "Music", "components": [{"type": "SetSoundBG", "SetSound": True, "index": 1}]},
+        {"name": "Controller", "components": [{"type": "ButtonControl"}]},
+        {"piece": "baby", "name": "Baby"},
+        {"piece": "home_button"},
+        {"piece": "quit_dialog"},
+    ]
 
 
 def play1_finish_effect():
     with open(os.path.join(ROOT, "data", "scenes", "Play1.json"), encoding="utf-8") as f:
         play1 = json.load(f)["objects"]
-    return copy.deepcopy(next(o for o in play1 if o["name"] == "FinishEffect"))
+    return copy.deepcopy(next(o for o in play1 if o.get("name") == "FinishEffect"))
 
 
 def play1_next_button(message):
     with open(os.path.join(ROOT, "data", "scenes", "Play1.json"), encoding="utf-8") as f:
         play1 = json.load(f)["objects"]
-    b = copy.deepcopy(next(o for o in play1 if o["name"] == "BtnNext"))
+    b = copy.deepcopy(next(o for o in play1 if o.get("name") == "BtnNext"))
     b["children"][0]["components"][2]["MessageCallback"] = message
     return b
 
 
-def baby_at(objects, x, body_y, head_y):
-    """Places the baby and gives its parts the wardrobe's drawing orders."""
-    baby = next(o for o in objects if o["name"] == "Baby")
+def baby_at(objects, x, body_y, head_y, children):
+    """Places the baby, gives its parts the wardrobe's drawing orders and adds `children`."""
+    baby = next(o for o in objects if o.get("name") == "Baby")
     baby["position"] = [x, 0, 0]
-
-    def walk(o):
-        for c in o.get("components", []):
-            if c["type"] == "SpriteRenderer" and o["name"] in BABY_ORDERS:
-                c["sortingOrder"] = BABY_ORDERS[o["name"]]
-        # the brushing scene's mouth target is no use here
-        o["components"] = [c for c in o.get("components", []) if c["type"] != "BoxCollider2D"]
-        for ch in o.get("children", []):
-            walk(ch)
-
-    walk(baby)
-    for part in baby["children"]:
-        if part["name"] == "Body":
-            part["position"] = [0, body_y, 0]
-        elif part["name"] == "Head":
-            part["position"] = [0, head_y, 0]
+    overrides = {"Body": {"position": [0, body_y, 0]}, "Head": {"position": [0, head_y, 0]}}
+    paths = {"Body": "Body", "Head": "Head", "Cheeks": "Head/Cheeks", "Eyes": "Head/Eyes", "Mouth": "Head/Mouth",
+             "MouthTalk": "Head/MouthTalk", "Hair": "Head/Hair"}
+    for part, order in BABY_ORDERS.items():
+        overrides.setdefault(paths[part], {})["SpriteRenderer"] = {"sortingOrder": order}
+    overrides["."] = {"children": children}
+    baby["overrides"] = overrides
     return baby
 
 

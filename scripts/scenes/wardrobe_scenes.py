@@ -4,8 +4,8 @@ and "Play8" (the free wardrobe), which share every object but the end menus and 
 
 Usage: scripts/scenes/wardrobe_scenes.py        writes data/scenes/Play7.json and Play8.json
 
-The camera, the scene sound player, the music, the quit dialog and the baby are taken from
-"Play1" so every scene frames, sounds and pauses alike. The layers, items and buttons follow the
+The camera, the scene sound player, the home button, the quit dialog and the baby are the
+shared pieces (data/pieces), so every scene frames, sounds and pauses alike. The layers, items and buttons follow the
 pictures of scripts/art/dressup_props.py (frames listed there and in data/art/README.md).
 """
 
@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
-from scene_kit import (sprite, press, obj, play1_objects, baby_at, item_list,  # noqa: E402
+from scene_kit import (sprite, press, obj, usual_objects, baby_at, item_list,  # noqa: E402
                        slot_button, photo_objects, finish_objects, write_scene)
 
 BABY_X = -0.5
@@ -144,10 +144,9 @@ def end_menus():
 
 
 def scene(is_end):
-    objects = play1_objects(background="art/bg/stage.svg")
-    baby = baby_at(objects, BABY_X, BODY_Y, HEAD_Y)
-    baby["children"].extend(wardrobe_layers())
-    controller = next(o for o in objects if o["name"] == "Controller")
+    objects = usual_objects(background="art/bg/stage.svg")
+    baby_at(objects, BABY_X, BODY_Y, HEAD_Y, wardrobe_layers())
+    controller = next(o for o in objects if o.get("name") == "Controller")
     controller["components"] = [
         {"type": "ButtonControl"},
         {"type": "ControlShow5", "BTShowAll": "/GrBT/BTShowAll", "GrIcons": "/GrBT/GrIcons", "Canvas": "/GrBT/Canvas",
@@ -157,7 +156,7 @@ def scene(is_end):
          "menu1": "/menu1" if is_end else None, "menu2": "/menu2" if is_end else None},
         {"type": "Animator", "controller": "anim/wardrobe_intro.json"},
     ]
-    home = next(o for o in objects if o["name"] == "BtnHome")
+    home = next(o for o in objects if o.get("piece") == "home_button")
     objects.remove(home)
     show_all = obj("BTShowAll", (ICON_X, ICON_YS[0]), [
         sprite("art/dressup/btn_all.svg", "UI", 4), {"type": "CircleCollider2D", "radius": 0.75},
@@ -180,7 +179,7 @@ def scene(is_end):
     if is_end:
         objects.extend(end_menus())
     # the quit dialog stays last, over everything
-    dialog = next(o for o in objects if o["name"] == "DialogQuit")
+    dialog = next(o for o in objects if o.get("piece") == "quit_dialog")
     objects.remove(dialog)
     objects.append(dialog)
     return {"objects": objects}
