@@ -82,7 +82,7 @@ def shine(doc, x, y, h):
 def shirt_tee():
     """Over the trousers: a coral tee with a star, the hem below the waist."""
     doc = Doc(360, 360)
-    sleeves(doc, CORAL, 0.42)
+    sleeves(doc, CORAL, 0.74)
     doc.add(path(torso(64, 246), doc.lit(CORAL, 180, 160, 130), stroke(SW)))
     doc.add(path("M 140 70 Q 180 104 220 70", "none", stroke(SW, dark(CORAL, 0.3))))
     doc.add(path(rounded_star(180, 178, 40, 18), doc.lit(SUNNY, 180, 178, 40), stroke(SW * 0.9)))
@@ -94,7 +94,7 @@ def shirt_tee():
 def shirt_tucked():
     """Under the trousers: a sunny blouse with a round collar and buttons, tucked in."""
     doc = Doc(360, 360)
-    sleeves(doc, SUNNY, 0.36)
+    sleeves(doc, SUNNY, 0.74)
     doc.add(path(torso(64, 250), doc.lit(SUNNY, 180, 160, 130), stroke(SW)))
     for side in (-1, 1):
         doc.add(path("M 180 78 Q %s 82 %s 112 Q %s 112 180 92 Z" % (f(180 + side * 40), f(180 + side * 46),
@@ -109,7 +109,7 @@ def shirt_tucked():
 def dress():
     """Hides the trousers: a pink dress with a full skirt down to the knees."""
     doc = Doc(360, 360)
-    sleeves(doc, PINK, 0.3, 62)
+    sleeves(doc, PINK, 0.74, 64)
     skirt = ("M 92 196 L 268 196 Q 312 250 322 300 Q 300 316 270 306 Q 246 322 220 308 Q 196 322 180 310 "
              "Q 164 322 140 308 Q 114 322 90 306 Q 60 316 38 300 Q 48 250 92 196 Z")
     bodice = torso(64, 214)
@@ -125,7 +125,7 @@ def dress():
 def crop_hoodie():
     """A short lilac hoodie: the trousers come back to their own default pair with it."""
     doc = Doc(360, 360)
-    sleeves(doc, LILAC, 0.78, 64)
+    sleeves(doc, LILAC, 0.74, 66)
     for side in (-1, 1):  # cuffs
         x = 180 + side * 118
         doc.add(ellipse(x, 174, 26, 16, dark(LILAC, 0.12), stroke(SW * 0.8) +

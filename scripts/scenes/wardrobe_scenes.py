@@ -130,6 +130,9 @@ def end_menus():
     """Shown once, online, at the first trousers panel of the last scene: a well-done card and
     a row with the maker's other games; the child's tap on the close button hides both."""
     card = obj("menu1", (0, 1.2), [sprite("art/ui/panel.svg", "UI", 40)], children=[
+        # dims the wardrobe and keeps its buttons out of reach while the menus are up
+        obj("Shade", (0, -1.3), [sprite("art/ui/panel.svg", "UI", 39, color=[0.08, 0.08, 0.16, 0.45]),
+                                 {"type": "BoxCollider2D", "size": [5, 4]}], scale=[14, 28, 1]),
         obj("Trophy", (0, 0.1), [sprite("art/dressup/trophy.svg", "UI", 41)], scale=0.9),
     ], active=False, scale=0.9)
     row = obj("menu2", (0, -1.4), [], children=[
