@@ -1,0 +1,79 @@
+// The photo of the last level: taking it (the wardrobe scene drawn once through the photo
+// camera into its 480 x 640 target on the software renderer, then copied opaque into the
+// frame) and keeping it (encoding the 24-bit PNG and finding its free name). Goals: taking it
+// under 25 ms and keeping it under 100 ms, so neither tap stalls the game for more than a few
+// frames, far from the 700 ms a phone counts as frozen.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/runner/game_setup.h"
+#include "photo/capture.h"
+#include "photo/photo_name.h"
+#include "platform/asset_library.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/png.h"
+#include "platform/sdl/svg_decoder.h"
+#include "platform/software_renderer.h"
+#include "platform/texture.h"
+
+namespace pimble {
+namespace {
+
+struct WardrobeGame {
+  std::unique_ptr<Engine> engine;
+  Capture* capture = nullptr;
+
+  WardrobeGame() {
+    const std::string dataDir = resolveDataDir({});
+    RunOptions options;
+    options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-photo-prefs.txt").string();
+    EngineServices services = makeGameServices(options, dataDir);
+    addSvgDecoder(*services.assets);
+    services.renderer = std::make_unique<SoftwareRenderer>();
+    engine = std::make_unique<Engine>(std::move(services));
+    engine->loadSceneNow("Play7");
+    for (int i = 0; i < 120; ++i) engine->frame(1.f / 60);
+    if (Object* button = engine->find("BtnCamera")) capture = button->getComponent<Capture>();
+  }
+  ~WardrobeGame() {
+    if (engine && engine->assets()) engine->assets()->releaseEngine(*engine);
+  }
+};
+
+void BM_TakePhoto(benchmark::State& state) {
+  WardrobeGame game;
+  if (!game.capture) {
+    state.SkipWithError("Play7 has no camera button");
+    return;
+  }
+  for (auto _ : state) {
+    game.capture->onPointerDown();
+    benchmark::DoNotOptimize(game.capture->photo().get());
+  }
+}
+
+void BM_KeepPhoto(benchmark::State& state) {
+  WardrobeGame game;
+  if (!game.capture) {
+    state.SkipWithError("Play7 has no camera button");
+    return;
+  }
+  game.capture->onPointerDown();
+  const Texture& photo = *game.capture->photo();
+  const std::tm now = SystemClock().localNow();
+  for (auto _ : state) {
+    std::vector<uint8_t> png = encodePng(photo, PngChannels::Rgb);
+    auto path = freePhotoPath(now, [](const std::string&) { return false; });
+    benchmark::DoNotOptimize(png.data());
+    benchmark::DoNotOptimize(path);
+  }
+}
+
+BENCHMARK(BM_TakePhoto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeepPhoto)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pimble
