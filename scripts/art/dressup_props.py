@@ -419,6 +419,19 @@ def button(kind, colour, size=160):
         for dx in (-17, 17):
             for dy in (-17, 17):
                 doc.add(rect(cx + (dx - 13) * s, cy + (dy - 13) * s, 26 * s, 26 * s, WHITE, 8 * s, stroke(SW * 0.8)))
+    elif kind == "wardrobe":
+        # a coat hanger with a little dress on it
+        doc.add(path("M %s %s Q %s %s %s %s Q %s %s %s %s" % (f(cx - 4 * s), f(cy - 30 * s), f(cx - 4 * s), f(cy - 40 * s),
+                                                            f(cx + 4 * s), f(cy - 40 * s), f(cx + 12 * s), f(cy - 40 * s),
+                                                            f(cx + 8 * s), f(cy - 30 * s)), "none", stroke(5 * s, WHITE)))
+        doc.add(path("M %s %s L %s %s L %s %s Z" % (f(cx), f(cy - 30 * s), f(cx - 36 * s), f(cy - 12 * s),
+                                                   f(cx + 36 * s), f(cy - 12 * s)), "none", stroke(6 * s, WHITE)))
+        d = ("M %s %s L %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z" % (
+            f(cx - 12 * s), f(cy - 14 * s), f(cx + 12 * s), f(cy - 14 * s), f(cx + 14 * s), f(cy + 2 * s),
+            f(cx + 30 * s), f(cy + 26 * s), f(cx + 32 * s), f(cy + 34 * s), f(cx - 32 * s), f(cy + 34 * s),
+            f(cx - 30 * s), f(cy + 26 * s), f(cx - 14 * s), f(cy + 2 * s)))
+        doc.add(path(d, doc.lit(PINK, cx, cy + 10 * s, 34 * s), stroke(SW)))
+        doc.add(path(heart_path(cx, cy - 4 * s, 5 * s), CORAL))
     elif kind == "save":
         doc.add(path(heart_path(cx, cy + 2 * s, 30 * s), WHITE, stroke(SW)))
         doc.add(path("M %s %s L %s %s L %s %s" % (f(cx - 13 * s), f(cy), f(cx - 3 * s), f(cy + 11 * s),
@@ -514,6 +527,7 @@ def pictures():
     out["dressup/btn_camera.svg"] = button("camera", CORAL)
     out["dressup/btn_all.svg"] = button("all", GRAPE, 150)
     out["dressup/btn_save.svg"] = button("save", ui.GREEN)
+    out["dressup/btn_wardrobe.svg"] = button("wardrobe", GRAPE, 200)
     out["dressup/photo_frame.svg"] = photo_frame()
     out["dressup/strip.svg"] = strip()
     out["dressup/trophy.svg"] = trophy()
