@@ -30,7 +30,7 @@ import ui  # noqa: E402
 SW = 5
 DENIM = "#6FA8DC"
 BERRY = "#E8577A"
-BROWN = "#8A5A44"
+HAIR = "#5C3B2B"  # the baby's hair
 
 
 def outlined(doc, shapes, sw=SW):
@@ -321,10 +321,11 @@ def eyeshadow(colour):
     doc = Doc(240, 100)
     for cx in (62, 178):
         cy = 52
-        d = ("M %s %s Q %s %s %s %s Q %s %s %s %s Z" % (f(cx - 34), f(cy - 8), f(cx), f(cy - 62), f(cx + 34), f(cy - 8),
-                                                        f(cx), f(cy - 40), f(cx - 34), f(cy - 8)))
-        doc.add(path(d, colour, alpha(0.85)))
-        doc.add(path(sparkle_path(cx + 14, cy - 34, 6), WHITE, alpha(0.9)))
+        # from the outer corners up over the lid, its lower edge on the top of the eye
+        d = ("M %s %s Q %s %s %s %s Q %s %s %s %s Z" % (f(cx - 36), f(cy - 12), f(cx), f(cy - 90), f(cx + 36), f(cy - 12),
+                                                        f(cx), f(cy - 50), f(cx - 36), f(cy - 12)))
+        doc.add(path(d, colour, alpha(0.9)))
+        doc.add(path(sparkle_path(cx + 16, cy - 40, 6), WHITE, alpha(0.9)))
     return doc
 
 
@@ -355,8 +356,10 @@ def lips(colour):
 def brows(kind):
     """Eyebrows above the eyes (240 x 60; the eyes' centres at x 62 and 178)."""
     doc = Doc(240, 60)
-    colour, width, lift = {"natural": (BROWN, 10, 0), "bold": (dark(BROWN, 0.4), 16, 0),
-                           "soft": (light(BROWN, 0.35), 7, 0), "happy": (BROWN, 10, 12)}[kind]
+    # the hair's brown in every style, so each reads on all three skins; they differ in weight
+    # and arch
+    colour, width, lift = {"natural": (HAIR, 10, 0), "bold": (dark(HAIR, 0.3), 16, -4),
+                           "soft": (HAIR, 6, 8), "happy": (HAIR, 10, 12)}[kind]
     for cx, side in ((62, -1), (178, 1)):
         d = "M %s %s Q %s %s %s %s" % (f(cx - side * 26), f(40), f(cx), f(14 - lift), f(cx + side * 30), f(34 - lift / 2))
         doc.add(path(d, "none", stroke(width, colour)))
@@ -503,8 +506,7 @@ BLUSH = [("pink", lambda: blush("#FF7FA8")), ("coral", lambda: blush(CORAL)), ("
 LIPS = [("coral", lambda: lips(CORAL)), ("berry", lambda: lips(BERRY)), ("grape", lambda: lips(GRAPE))]
 SHADOWS = [("lilac", lambda: eyeshadow("#B99CF0")), ("sky", lambda: eyeshadow("#7CC4F0")),
            ("gold", lambda: eyeshadow("#F5C94A"))]
-BROWS = [("natural", lambda: brows("natural")), ("bold", lambda: brows("bold")), ("soft", lambda: brows("soft")),
-         ("happy", lambda: brows("happy"))]
+BROWS = [("natural", lambda: brows("natural")), ("bold", lambda: brows("bold")), ("soft", lambda: brows("soft"))]
 
 CATEGORIES = [("shirt", CORAL), ("trousers", ui.BLUE), ("bow", PINK), ("shoe", SUNNY), ("toy", TEAL),
               ("eyes", SKY), ("lashes", GRAPE), ("blush", PINK), ("lips", CORAL), ("shadow", LILAC),

@@ -108,7 +108,7 @@ def slot_button(name, at, picture, scale, offset, action):
     ], children=[obj("Picture", offset if picture else (0, 0), [sprite(shown, "UI", 7)], scale=pic_scale)], scale=0.9)
 
 
-def photo_objects(camera_at, camera_size, capture_path, aspect=0.75):
+def photo_objects(camera_at, camera_size, capture_path, buttons_path="/GrBT", aspect=0.75):
     """The photo camera over the baby, the frame with the photo and its two buttons, and the
     confetti that falls when a photo is kept."""
     camera = obj("PhotoCamera", camera_at, [
@@ -125,7 +125,7 @@ def photo_objects(camera_at, camera_size, capture_path, aspect=0.75):
                                      press(".", "Save"), {"type": "SaveImg", "cap": {"object": capture_path, "component": "Capture"},
                                                           "Khunghih": "/Khunghinh"}], scale=0.85),
         obj("BtnClose", (-1.2, -3.4), [sprite("art/ui/btn_close.svg", "UI", 23), {"type": "CircleCollider2D", "radius": 0.8},
-                                       press(".", "CloseCap"), {"type": "CloseCapture", "gr": "/Khunghinh", "gr_button": "/GrBT"}],
+                                       press(".", "CloseCap"), {"type": "CloseCapture", "gr": "/Khunghinh", "gr_button": buttons_path}],
             scale=0.85),
     ], active=False)
     fx = play1_finish_effect()
@@ -135,19 +135,22 @@ def photo_objects(camera_at, camera_size, capture_path, aspect=0.75):
     return [camera, frame, celebrate]
 
 
-def finish_objects(handler, at):
-    """Shown when a photo is kept: the baby says how pretty it is, and the next control (bound
-    to `handler`) grows in."""
+def finish_objects(handler, at, talk=True):
+    """Shown when a photo is kept: the baby says how pretty it is, and, given a `handler`, the
+    next control bound to it grows in at `at`."""
     voice = obj("SoPretty", (0, 0), [
         {"type": "AudioSource"},
         {"type": "ShowPopup", "timeDelayPlaySound": 2, "audio_popup": "sounds/voice_so_pretty.ogg", "audio_popup2": None,
-         "time": 1.4, "time2": 0, "OJReceiveMess": None, "mess": "", "MouthSpeak": "/Baby/Head/MouthTalk"},
+         "time": 1.4, "time2": 0, "OJReceiveMess": None, "mess": "",
+         "MouthSpeak": "/Baby/Head/MouthTalk" if talk else None},
     ])
-    nxt = play1_next_button(handler)
-    nxt["position"] = [at[0], at[1], 0]
-    nxt["components"][0]["enabled"] = True
-    popup = obj("FinishPopup", (0, 0), [], children=[voice, nxt], active=False)
-    return [popup]
+    children = [voice]
+    if handler:
+        nxt = play1_next_button(handler)
+        nxt["position"] = [at[0], at[1], 0]
+        nxt["components"][0]["enabled"] = True
+        children.append(nxt)
+    return [obj("FinishPopup", (0, 0), [], children=children, active=False)]
 
 
 def write_scene(name, scene):

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""The makeup that ends "Play6": six makeup layers on the baby's head, the makeup panels
+(ControlShow4) that come in when the care steps finish, a done button (CheckShowGR) that swaps
+the panels for the camera corner, the photo with its frame, and the scene's next control, which
+now grows in with the camera corner.
+
+Usage: scripts/scenes/makeup_corner.py [Scene]    adds them to data/scenes/<Scene>.json
+                                                 (default Play6); running it again replaces them.
+
+The care steps stay as they are; only their finish is pointed at the makeup: the FinishScreen's
+`aniNext` starts the makeup's entrance, and the next control it used to start moves into the
+camera corner.
+"""
+
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+
+from scene_kit import (ROOT, sprite, press, obj, item_list, slot_button, photo_objects,  # noqa: E402
+                       finish_objects, write_scene)
+
+SLOT_XS = [-2.0, -0.67, 0.67, 2.0]
+STRIP_Y = -3.85
+ICON_SPOTS = [(-2.35, -0.3), (-2.35, -1.5), (-2.35, -2.7), (2.35, -0.3), (2.35, -1.5), (2.35, -2.7)]
+
+# (layer, panel, operation, category picture, items, where on the head (units from its pivot),
+# drawing order, an item's scale in its button)
+LAYERS = [
+    ("Mat", "Panel_Mat", "ShowPanel_Mat", "eyes",
+     ["eyes_blue", "eyes_green", "eyes_violet"], (0, -0.05), 41, 0.42),
+    ("Mimat", "Panel_Mimat", "ShowPanel_Mimat", "lashes",
+     ["lashes_short", "lashes_long", "lashes_flutter"], (0, -0.05), 42, 0.4),
+    ("Phanma", "Panel_Phanma", "ShowPanel_Phanma", "blush",
+     ["blush_pink", "blush_coral", "blush_hearts"], (0, -0.62), 44, 0.33),
+    ("Sonmoi", "Panel_Sonmoi", "ShowPanel_Sonmoi", "lips",
+     ["lips_coral", "lips_berry", "lips_grape"], (0, -0.92), 45, 0.75),
+    ("Phanmat", "Panel_Phanmat", "ShowPanel_Phanmat", "shadow",
+     ["shadow_lilac", "shadow_sky", "shadow_gold"], (0, -0.05), 40, 0.4),
+    ("Longmay", "Panel_Longmay", "ShowPanel_Longmay", "brows",
+     ["brows_natural", "brows_bold", "brows_soft"], (0, 0.5), 43, 0.4),
+]
+GENERATED = ["Makeup", "PhotoCorner", "StripPlaceMakeup", "PhotoCamera", "Khunghinh", "Celebrate", "FinishPopup"]
+
+
+def head_layers():
+    """Every layer starts with nothing on (entry 0 empty), so the care steps see the plain face."""
+    out = []
+    for name, _, _, _, items, at, order, _ in LAYERS:
+        out.append(obj(name, at, [
+            sprite(None, "Character", order),
+            {"type": "ItemManager", "CheckSpriteAwake": True, "imgs": item_list([(i, 0) for i in items], True),
+             "OJToSetLayer": None, "effs": ["template:play1_stars"], "ChildOJ": None, "SoundEff": "/BGScreen",
+             "IndexDefault": 0, "index": 0},
+        ]))
+    return out
+
+
+def makeup(baby_path):
+    panels, icons = [], []
+    for (name, panel, operation, picture, items, _, _, scale), spot in zip(LAYERS, ICON_SPOTS):
+        buttons = []
+        for i, item in enumerate([None] + items):
+            choose = {"type": "ChangeModelWithIndex", "Model": {"object": "%s/Head/%s" % (baby_path, name),
+                                                                "component": "ItemManager"}, "index": i}
+            buttons.append(slot_button("Item%d" % i, (SLOT_XS[i], 0), item, scale, (0, 0), choose))
+        panels.append(obj(panel, (0, 0), [], children=[
+            obj("Strip", (0, 0), [sprite("art/dressup/strip.svg", "UI", 1)], scale=0.95)] + buttons, active=False))
+        icons.append(obj("Icon" + name, spot, [
+            sprite("art/dressup/cat_%s.svg" % picture, "UI", 4), {"type": "CircleCollider2D", "radius": 0.75},
+            press("/Makeup", operation)], scale=0.8))
+    strip = obj("Panels", (0, -6.8), [{"type": "TweenScrollEff", "Target": "/StripPlaceMakeup", "TimeSroll": 0.6}],
+                children=panels)
+    canvas = obj("Canvas", (0, 0), [], children=[
+        obj("Gr_Icon", (0, 0), [], children=icons),
+        obj("BTShow", (2.35, -1.5), [sprite("art/dressup/btn_all.svg", "UI", 4), {"type": "CircleCollider2D", "radius": 0.75},
+                                     press("/Makeup", "ShowGrIcon")], scale=0.8, active=False),
+        # done: the panels give way to the camera corner
+        obj("BtnDone", (2.2, 3.25), [sprite("art/ui/btn_yes.svg", "UI", 5), {"type": "CircleCollider2D", "radius": 0.8},
+                                     press(".", "ShowMyGr"),
+                                     {"type": "CheckShowGR", "gr_active": "/PhotoCorner", "gr_disactive": ["/Makeup/Canvas"]}],
+            scale=0.75),
+        strip,
+    ], active=False)
+    return obj("Makeup", (0, 0), [
+        {"type": "ControlShow4", "BTShow": "/Makeup/Canvas/BTShow", "Canvas": "/Makeup/Canvas",
+         "Gr_Icon": "/Makeup/Canvas/Gr_Icon",
+         **{panel: "/Makeup/Canvas/Panels/" + panel for _, panel, *_ in LAYERS}},
+        {"type": "Animator", "controller": "anim/makeup_in.json", "enabled": False},
+    ], children=[canvas])
+
+
+def add_makeup(scene):
+    objects = [o for o in scene["objects"] if o.get("name") not in GENERATED]
+    baby = next(o for o in objects if o.get("name") == "Baby" or (o.get("piece") == "baby" and "name" not in o))
+    # the layers go on the head, beside whatever the care steps put there
+    overrides = baby.setdefault("overrides", {})
+    head = overrides.setdefault("Head", {})
+    kept = [c for c in head.get("children", []) if c["name"] not in [layer[0] for layer in LAYERS]]
+    head["children"] = kept + head_layers()
+
+    finish = next(c for o in objects for c in o.get("components", []) if c["type"] == "FinishScreen")
+    next_path = finish["aniNext"]["object"] if isinstance(finish["aniNext"], dict) else finish["aniNext"]
+    finish["aniNext"] = {"object": "/Makeup", "component": "Animator"}
+    next_control = next(o for o in objects if "/" + o.get("name", "") == next_path)
+    objects.remove(next_control)
+    next_control["position"] = [-2.0, -2.6, 0]
+    for c in next_control["components"]:
+        if c["type"] == "Animator":
+            c["enabled"] = True
+
+    corner = obj("PhotoCorner", (0, 0), [], children=[
+        obj("BtnCamera", (2.2, 3.25), [
+            sprite("art/dressup/btn_camera.svg", "UI", 5), {"type": "CircleCollider2D", "radius": 0.8},
+            {"type": "Capture", "camera": "/PhotoCamera", "imgKhunghinh": "/Khunghinh/Picture",
+             "renderTexture": {"width": 480, "height": 640}, "Khunghinh": "/Khunghinh", "eff": "template:play1_stars",
+             "ani": {"object": "/Celebrate", "component": "Animator"}, "popupFinish": "/FinishPopup",
+             "GrBT": "/PhotoCorner"}], scale=0.75),
+        next_control,
+    ], active=False)
+    head_y = baby.get("position", [0, 0, 0])[1] + 1.55
+    extra = [makeup("/Baby"), obj("StripPlaceMakeup", (0, STRIP_Y), []), corner]
+    extra += photo_objects(camera_at=(0, head_y - 0.7), camera_size=2.9, capture_path="/PhotoCorner/BtnCamera",
+                           buttons_path="/PhotoCorner")
+    extra += finish_objects(None, at=None, talk=False)
+    # everything before the quit dialog, which stays last
+    dialog = next(i for i, o in enumerate(objects) if o.get("piece") == "quit_dialog" or o.get("name") == "DialogQuit")
+    scene["objects"] = objects[:dialog] + extra + objects[dialog:]
+    return scene
+
+
+def main():
+    name = sys.argv[1] if len(sys.argv) > 1 else "Play6"
+    with open(os.path.join(ROOT, "data", "scenes", name + ".json"), encoding="utf-8") as f:
+        scene = json.load(f)
+    write_scene(name, add_makeup(scene))
+
+
+if __name__ == "__main__":
+    main()
