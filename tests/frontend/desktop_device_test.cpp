@@ -159,6 +159,10 @@ TEST(PhotoPaths, PhotosAreWrittenIntoThePicturesFolderWhichIsMadeWhenMissing) {
   ASSERT_TRUE(device.writeFile("/mnt/sdcard/Pimbletot:_2024-05-01_10-20-30.png", png));
   EXPECT_EQ(readAll(pictures + "/Pimbletot:_2024-05-01_10-20-30.png"), std::string(png.begin(), png.end()));
   EXPECT_FALSE(std::filesystem::exists(pictures + "/Pimbletot:_2024-05-01_10-20-30.png.partial"));
+  // The game asks by the phone's name whether a photo is there, so it never replaces one.
+  EXPECT_TRUE(device.fileExists("/mnt/sdcard/Pimbletot:_2024-05-01_10-20-30.png"));
+  EXPECT_FALSE(device.fileExists("/mnt/sdcard/Pimbletot:_2024-05-01_10-20-31.png"));
+  EXPECT_FALSE(device.fileExists(pictures + "/Pimbletot:_2024-05-01_10-20-30.png")) << "only the phone's path";
   EXPECT_FALSE(device.writeFile(home.file("elsewhere.png"), png));
   EXPECT_FALSE(std::filesystem::exists(home.file("elsewhere.png")));
 
