@@ -85,7 +85,7 @@ def pieces():
     for panel, _, target, _, _, _, _ in CATEGORIES:
         name = "Piece" + panel[len("Panel_"):]
         out.append(obj(name, (0, 0), [
-            sprite(None, "Tools", 20),
+            sprite(None, "UI", 8),  # in front of the strip it leaves from
             {"type": "Quanao", "Target": target, "EffDone": "template:play1_stars", "SoundPlay": "/BGScreen",
              "indexChange": 0},
         ], scale=0.3, active=False))
