@@ -9,6 +9,8 @@ void ChangeModelWithIndex::describe(ClassBuilder<ChangeModelWithIndex>& c) {
   c.method("ChangeModel", &ChangeModelWithIndex::ChangeModel);
 }
 
-void ChangeModelWithIndex::ChangeModel() { Model->ChangeItem(index); }
+void ChangeModelWithIndex::ChangeModel() {
+  if (Model) Model->ChangeItem(index);
+}
 
 }  // namespace pimble

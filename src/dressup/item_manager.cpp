@@ -40,8 +40,8 @@ void ItemManager::awake() {
 }
 
 void ItemManager::ChangeItem(int indexTmp) {
-  if (engine().paused()) return;
-  if (ChildOJ) ChildOJ->ChangeItem(indexTmp);
+  if (engine().paused() || passing_) return;
+  passOn([&](ItemManager& child) { child.ChangeItem(indexTmp); });
   if (!holds(indexTmp)) return;
   index = indexTmp;
   if (imgs[indexTmp] && OJToSetLayer) {
@@ -52,10 +52,18 @@ void ItemManager::ChangeItem(int indexTmp) {
 }
 
 void ItemManager::AutoChange() {
-  if (engine().paused()) return;
-  if (ChildOJ) ChildOJ->AutoChange();
+  if (engine().paused() || passing_) return;
+  passOn([](ItemManager& child) { child.AutoChange(); });
   index = index < static_cast<int>(imgs.size()) - 1 ? index + 1 : 0;
   if (holds(index)) show(index);
+}
+
+void ItemManager::passOn(const std::function<void(ItemManager&)>& change) {
+  if (!ChildOJ) return;
+  // A chain of dependent layers that loops back here stops instead of recursing for ever.
+  passing_ = true;
+  change(*ChildOJ);
+  passing_ = false;
 }
 
 void ItemManager::show(int i) {

@@ -4,6 +4,7 @@
 // under, hiding it or bringing back its default), spawns an effect, cheers and is remembered
 // under the layer object's name, so it is back the next time the scene opens. A dependent
 // layer (the second shoe) receives every choice first.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -46,10 +47,13 @@ class ItemManager : public Component {
   // Shows entry `i` (known to be in range), stores it, spawns an effect and cheers.
   void show(int i);
   void applyPartnerRule(LayerCustom::Type type, Moment moment);
+  // Hands the change to the dependent layer first.
+  void passOn(const std::function<void(ItemManager&)>& change);
   void store(int value);
   void spawnEffect();
 
   SpriteRenderer* render = nullptr;  // the layer's own drawing component, taken at each change
+  bool passing_ = false;             // a change is with the dependent layers
 };
 
 }  // namespace pimble

@@ -29,9 +29,10 @@ void Capture::onPointerDown() {
 }
 
 void Capture::Press() {
+  // Without its camera or target the button takes no photo, and hides nothing it cannot bring back.
+  if (!camera || !renderTexture) return;
   if (GrBT) GrBT->setActive(false);
   if (Object* screen = engine().find("BGScreen")) engine().sendMessage(*screen, "PlayAudioCap");
-  if (!camera || !renderTexture) return;
   camera->cullingMask = -1;
   camera->targetTexture = renderTexture;
   camera->render();

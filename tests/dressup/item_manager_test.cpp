@@ -145,6 +145,19 @@ TEST(ItemManager, TheDependentLayerGetsTheChoiceFirstUnderItsOwnList) {
   EXPECT_EQ(left.index, 1);
 }
 
+TEST(ItemManager, DependentLayersThatLoopBackStopAtTheFirst) {
+  WardrobeScene s;
+  ItemManager& a = s.layer({.name = "A", .imgs = {item(Type::Tren, "a0"), item(Type::Tren, "a1")}});
+  ItemManager& b = s.layer({.name = "B", .imgs = {item(Type::Tren, "b0"), item(Type::Tren, "b1")}, .child = &a});
+  a.ChildOJ = &b;
+  a.ChangeItem(1);
+  EXPECT_EQ(s.shows(a), "a1");
+  EXPECT_EQ(s.shows(b), "b1");
+  b.AutoChange();
+  EXPECT_EQ(s.shows(a), "a0");
+  EXPECT_EQ(s.shows(b), "b0");
+}
+
 TEST(ItemManager, ChangeSpriteDefaultShowsTheDefaultWithoutRuleEffectOrCheer) {
   WardrobeScene s;
   Object* spark = s.effect("Spark");

@@ -130,13 +130,19 @@ TEST(Capture, PressTakesThePhotoAtTheRenderTargetsSizeAndShowsItInTheFrame) {
   EXPECT_EQ(s.capture->camera->cullingMask, -1);
 }
 
-TEST(Capture, PressWhilePausedDoesNothing) {
-  PhotoScene s;
-  s.e().setTimeScale(0);
-  s.capture->onPointerDown();
-  EXPECT_FALSE(s.capture->photo());
-  EXPECT_FALSE(s.frame->activeSelf());
-  EXPECT_TRUE(s.buttons->activeSelf());
+TEST(Capture, PressWhilePausedOrWithoutItsCameraDoesNothing) {
+  for (bool paused : {true, false}) {
+    PhotoScene s;
+    if (paused)
+      s.e().setTimeScale(0);
+    else
+      s.capture->camera = nullptr;
+    s.capture->onPointerDown();
+    EXPECT_FALSE(s.capture->photo());
+    EXPECT_FALSE(s.frame->activeSelf());
+    EXPECT_TRUE(s.buttons->activeSelf()) << "the buttons stay within reach";
+    EXPECT_FALSE(s.played("sounds/shutter.wav"));
+  }
 }
 
 TEST(Capture, SaveWritesA24BitPngThenCelebrates) {
