@@ -34,11 +34,12 @@ void Capture::Press() {
   if (GrBT) GrBT->setActive(false);
   if (Object* screen = engine().find("BGScreen")) engine().sendMessage(*screen, "PlayAudioCap");
   camera->cullingMask = -1;
-  camera->targetTexture = renderTexture;
+  Texture& target = *renderTexture.texture;
+  camera->targetTexture = renderTexture.texture;
   camera->render();
   // The photo is opaque: what the camera drew, with every pixel's alpha full, as it is saved.
-  auto shot = std::make_shared<Texture>(renderTexture->width(), renderTexture->height());
-  std::vector<Rgba> pixels = renderTexture->pixels();
+  auto shot = std::make_shared<Texture>(target.width(), target.height());
+  std::vector<Rgba> pixels = target.pixels();
   for (Rgba& p : pixels) p.a = 255;
   shot->setPixels(std::move(pixels));
   shot->apply();

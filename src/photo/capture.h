@@ -5,6 +5,7 @@
 // be written gets no celebration: the frame closes and the buttons come back.
 #include <memory>
 
+#include "photo/render_texture.h"
 #include "platform/component.h"
 #include "platform/registry.h"
 
@@ -21,7 +22,7 @@ class Capture : public Component {
 
   Handle<Camera> camera;
   Handle<SpriteRenderer> imgKhunghinh;
-  std::shared_ptr<Texture> renderTexture;  // its size is the photo's
+  RenderTexture renderTexture;  // its size is the photo's
   Handle<Object> Khunghinh;
   Handle<Object> eff;
   Handle<Animator> ani;

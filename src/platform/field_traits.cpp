@@ -1,7 +1,5 @@
 #include "platform/field_traits.h"
 
-#include "platform/texture.h"
-
 namespace pimble {
 
 std::string jsonTypeName(const nlohmann::json& j) {
@@ -43,23 +41,6 @@ std::string FieldTraits<Color>::read(Color& v, const nlohmann::json& j, DataCont
   auto e = readVec(j, c, 4, 3);
   if (!e.empty()) return e;
   v = {c[0], c[1], c[2], c[3]};
-  return {};
-}
-
-std::string FieldTraits<std::shared_ptr<Texture>>::read(std::shared_ptr<Texture>& v, const nlohmann::json& j,
-                                                       DataContext&) {
-  if (j.is_null()) {
-    v.reset();
-    return {};
-  }
-  constexpr int kMaxSide = 4096;
-  if (!j.is_object() || !j.contains("width") || !j.contains("height") || j.size() != 2)
-    return "expected {\"width\": W, \"height\": H}, got " + jsonTypeName(j);
-  const nlohmann::json &w = j["width"], &h = j["height"];
-  if (!w.is_number_integer() || !h.is_number_integer() || w.get<long long>() < 1 || h.get<long long>() < 1 ||
-      w.get<long long>() > kMaxSide || h.get<long long>() > kMaxSide)
-    return "a render target is 1 to 4096 whole pixels a side";
-  v = std::make_shared<Texture>(w.get<int>(), h.get<int>());
   return {};
 }
 

@@ -20,7 +20,6 @@ class Component;
 struct Sprite;
 struct AudioClip;
 struct AnimatorController;
-class Texture;
 
 // What a field reader asks of the scene loader: references and assets by name.
 // Each returns null for a JSON null; on failure it returns null and sets `error`.
@@ -192,15 +191,6 @@ template <>
 struct FieldTraits<std::shared_ptr<AnimatorController>>
     : AssetTraits<AnimatorController, &DataContext::controller> {
   static const char* typeName() { return "animation controller"; }
-};
-
-// An off-screen render target, written {"width": W, "height": H} (1 to 4096 pixels a side):
-// a blank picture of that size, shared by clones.
-template <>
-struct FieldTraits<std::shared_ptr<Texture>> {
-  static const char* typeName() { return "render target {width, height}"; }
-  static std::string read(std::shared_ptr<Texture>& v, const nlohmann::json& j, DataContext&);
-  static void copy(std::shared_ptr<Texture>& dst, const std::shared_ptr<Texture>& src, const Remap&) { dst = src; }
 };
 
 template <class E>

@@ -1,5 +1,4 @@
-// Scene data for the dress-up items and the photo's render target: what reads, and the one-line
-// error for what does not.
+// Scene data for the dress-up items: what reads, and the one-line error for what does not.
 #include <gtest/gtest.h>
 
 #include "dressup/layer_custom.h"
@@ -53,27 +52,6 @@ TEST(ItemData, ReadsItemsAndEmptyEntriesAndNamesWhatIsWrong) {
   ASSERT_TRUE(item);
   EXPECT_EQ(item->type, LayerCustom::Type::Duoi);
   EXPECT_EQ(item->mysprite->name, "art/a.svg");
-}
-
-TEST(RenderTargetData, ASizeWithinBoundsMakesABlankPicture) {
-  struct Case {
-    const char* data;
-    bool reads;
-  } cases[] = {
-      {R"({"width": 480, "height": 640})", true}, {R"({"width": 0, "height": 640})", false},
-      {R"({"width": 5000, "height": 10})", false}, {R"({"width": 4.5, "height": 10})", false},
-      {R"({"width": 10})", false},                 {R"([480, 640])", false},
-  };
-  Pictures ctx;
-  for (const Case& c : cases) {
-    std::shared_ptr<Texture> target;
-    EXPECT_EQ(FieldTraits<std::shared_ptr<Texture>>::read(target, json::parse(c.data), ctx).empty(), c.reads) << c.data;
-  }
-  std::shared_ptr<Texture> target;
-  FieldTraits<std::shared_ptr<Texture>>::read(target, json::parse(R"({"width": 480, "height": 640})"), ctx);
-  ASSERT_TRUE(target);
-  EXPECT_EQ(target->width(), 480);
-  EXPECT_EQ(target->height(), 640);
 }
 
 }  // namespace

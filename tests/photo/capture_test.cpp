@@ -95,7 +95,7 @@ struct PhotoScene : GameEngine {
     capture = &button.addComponent<Capture>();
     capture->camera = &camera;
     capture->imgKhunghinh = picture.getComponent<SpriteRenderer>();
-    capture->renderTexture = std::make_shared<Texture>(40, 30);
+    capture->renderTexture.texture = std::make_shared<Texture>(40, 30);
     capture->Khunghinh = frame;
     capture->eff = sparkle.get();
     capture->popupFinish = popup;
