@@ -54,12 +54,20 @@ class Player {
   // Plays the walkthrough (or `input`, when given) for `seconds` and returns the dump; fails the
   // test when the run does not exit with 0.
   json play(double seconds = 150, const std::string& input = "", const std::string& extraArgs = "") {
+    std::ostringstream args;
+    args << "--headless --network offline --scene '" << scene_ << "' --seconds " << seconds << " --input '"
+         << (input.empty() ? inputFor(scene_) : input) << "' " << extraArgs;
+    return run(args.str());
+  }
+
+  // Runs the game with `args` (as a shell would split them) and this player's preference file.
+  json run(const std::string& args) {
     const fs::path dump = dir_ / "dump.json";
     const fs::path err = dir_ / "stderr.txt";
+    fs::remove(dump);
     std::ostringstream cmd;
-    cmd << "'" << PIMBLE_BINARY << "' --headless --network offline --scene '" << scene_ << "' --seconds " << seconds
-        << " --prefs '" << prefsFile().string() << "' --input '" << (input.empty() ? inputFor(scene_) : input)
-        << "' --dump '" << dump.string() << "' " << extraArgs << " 2>'" << err.string() << "' >/dev/null";
+    cmd << "'" << PIMBLE_BINARY << "' " << args << " --prefs '" << prefsFile().string() << "' --dump '"
+        << dump.string() << "' 2>'" << err.string() << "' >/dev/null";
     const int status = std::system(cmd.str().c_str());
     std::ifstream errIn(err);
     std::stringstream errText;
