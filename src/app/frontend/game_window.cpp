@@ -14,12 +14,15 @@
 #include "platform/sdl/house_ads.h"
 #include "platform/sdl/sdl_mixer_audio.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/svg_decoder.h"
+#include "platform/sdl/svg_origins.h"
 
 namespace pimble {
 namespace {
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// The frame's height in world units when no camera says otherwise (orthographic size 5).
+constexpr float kFrameHeightUnits = 10;
 
 // While away the game waits for the window to come back instead of drawing unseen frames.
 constexpr int kBackgroundWaitMs = 100;
@@ -56,7 +59,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   EngineServices services = makeGameServices(o, dataDir);
   auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
   const std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
-  addSvgDecoder(*services.assets);
+  // The window draws SVG pictures again at its own density; it needs to know which textures
+  // came from which file.
+  auto origins = std::make_shared<SvgOrigins>();
+  addSvgDecoder(*services.assets, origins);
 
   std::string soundError;
   std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(soundError);
@@ -66,6 +72,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   services.http = std::move(http);
   services.device = std::make_unique<DesktopDevice>(picturesFolder([](const char* name) { return SDL_getenv(name); }));
   auto renderer = std::make_unique<SdlRenderer>(*w->display_.renderer, w->display_.accelerated);
+  renderer->useScreenRasters(std::make_unique<ScreenRasters>(*w->display_.renderer, w->display_.accelerated, origins,
+                                                             ScreenRasters::Options{}));
   w->renderer_ = renderer.get();
   services.renderer = std::move(renderer);
   auto ads = std::make_unique<HouseAds>(findHouseAdPictures(dataDir));
@@ -84,6 +92,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
 
   const WindowSize out = w->display_.outputSize();
   engine.setScreenSize(out.width, out.height);
+  // The start scene's pictures are rasterised for the window while the scene still loads.
+  w->renderer_->screenRasters()->setDensity(ScreenRasters::densityFor(frameViewport(engine, out.width, out.height).h / kFrameHeightUnits));
   engine.loadSceneNow(o.scene.empty() ? settings.startScene : o.scene);
   w->printNewLog();
   w->pacer_.restart();

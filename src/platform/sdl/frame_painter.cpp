@@ -41,7 +41,12 @@ Rect FramePainter::paint(Engine& engine, int width, int height, const AdScreen* 
   SDL_SetRenderDrawColor(&sdl, channelToByte(bars.r), channelToByte(bars.g), channelToByte(bars.b), 255);
   SDL_RenderClear(&sdl);
   const Rect viewport = frameViewport(engine, width, height);
-  if (camera) renderer_.drawView(engine, *camera, viewport);
+  if (camera) {
+    const Rect view = camera->worldView();
+    renderer_.beginScreen(view.h > 0 ? viewport.h / view.h : 0);
+    renderer_.drawView(engine, *camera, viewport);
+    renderer_.endScreen();
+  }
   if (ads) ads_.paint(renderer_, *ads, viewport);
   renderer_.cache().dropUnused();
   return viewport;

@@ -43,7 +43,7 @@ void SdlRenderer::drawItems(std::span<const DrawItem> items, const Rect& view, c
     if (!item.sprite || !item.sprite->texture) continue;
     const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
     drawTexture(*item.sprite->texture, item.sprite->rect, toScreen * item.world * spriteToLocal(*item.sprite, flipX, flipY),
-                item.color);
+                item.color, drawingScreen_);
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }
@@ -53,7 +53,20 @@ void SdlRenderer::drawPicture(Texture& picture, const Rect& where, Color tint) {
   if (w <= 0 || h <= 0) return;
   // Texel (0, 0) is the picture's bottom-left corner.
   const Affine2 texelToScreen{where.w / w, 0, 0, -where.h / h, where.x, where.y + where.h};
-  drawTexture(picture, {0, 0, w, h}, texelToScreen, tint);
+  drawTexture(picture, {0, 0, w, h}, texelToScreen, tint, false);
+}
+
+void SdlRenderer::beginScreen(float screenPixelsPerUnit) {
+  if (!rasters_) return;
+  rasters_->setDensity(ScreenRasters::densityFor(screenPixelsPerUnit));
+  rasters_->beginFrame();
+  drawingScreen_ = true;
+}
+
+void SdlRenderer::endScreen() {
+  if (!rasters_) return;
+  drawingScreen_ = false;
+  rasters_->endFrame();
 }
 
 void SdlRenderer::fill(const Rect& where, Color color) {
@@ -63,15 +76,33 @@ void SdlRenderer::fill(const Rect& where, Color color) {
   SDL_RenderFillRectF(&renderer_, &r);
 }
 
-void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint) {
-  SDL_Texture* copy = cache_.get(texture);
+void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint,
+                              bool atScreenDensity) {
+  // The picture drawn: the screen's own raster of the texture's SVG when there is one, with
+  // the source rectangle and placement carried over to its texels, else the texture itself.
+  SDL_Texture* copy = nullptr;
+  bool opaque = false;
+  Rect src = source;
+  Affine2 toScreen = texelToScreen;
+  int copyHeight = texture.height();
+  std::optional<ScreenRasters::Picture> raster;
+  if (atScreenDensity && rasters_) raster = rasters_->find(texture);
+  if (raster) {
+    const float kx = float(raster->width) / float(texture.width()), ky = float(raster->height) / float(texture.height());
+    src = {source.x * kx, source.y * ky, source.w * kx, source.h * ky};
+    toScreen = texelToScreen * Affine2{1 / kx, 0, 0, 1 / ky, 0, 0};
+    copy = raster->texture, opaque = raster->opaque, copyHeight = raster->height;
+  } else {
+    copy = cache_.get(texture);
+    opaque = cache_.opaque(texture);
+  }
   if (!copy) return;
-  const ScreenPlacement p = placeOnScreen(texelToScreen, source.w, source.h);
+  const ScreenPlacement p = placeOnScreen(toScreen, src.w, src.h);
   if (!(p.w > 0 && p.h > 0)) return;
   // The copy's rows run top first.
-  const int left = int(std::lround(source.x)), bottom = int(std::lround(source.y));
-  const int width = int(std::lround(source.w)), height = int(std::lround(source.h));
-  const SDL_Rect src{left, texture.height() - bottom - height, width, height};
+  const int left = int(std::lround(src.x)), bottom = int(std::lround(src.y));
+  const int width = int(std::lround(src.w)), height = int(std::lround(src.h));
+  const SDL_Rect srcRect{left, copyHeight - bottom - height, width, height};
   SDL_FRect dst{p.x, p.y, p.w, p.h};
   if (p.degrees == 0) {
     // Unturned sprites cover the pixels whose centres they cover, as in the engine's software
@@ -84,9 +115,9 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine
   SDL_SetTextureColorMod(copy, channelToByte(tint.r), channelToByte(tint.g), channelToByte(tint.b));
   SDL_SetTextureAlphaMod(copy, alpha);
   // An opaque picture drawn fully opaque needs no blending, which the software renderer skips.
-  SDL_SetTextureBlendMode(copy, alpha == 255 && cache_.opaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(copy, alpha == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const int flip = (p.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (p.flipVertical ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(&renderer_, copy, &src, &dst, p.degrees, nullptr, SDL_RendererFlip(flip));
+  SDL_RenderCopyExF(&renderer_, copy, &srcRect, &dst, p.degrees, nullptr, SDL_RendererFlip(flip));
 }
 
 void SdlRenderer::renderCamera(Engine& engine, const Camera& camera, Texture& target) {

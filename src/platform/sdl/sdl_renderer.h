@@ -1,12 +1,14 @@
 #pragma once
 // The engine's drawing on an SDL renderer: a camera's draw list into a pixel rectangle of the
 // current target, and camera render targets (the photo camera) read back into their texture.
+#include <memory>
 #include <span>
 
 #include <SDL.h>
 
 #include "platform/draw_list.h"
 #include "platform/renderer.h"
+#include "platform/sdl/screen_rasters.h"
 #include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/texture_cache.h"
 
@@ -30,14 +32,24 @@ class SdlRenderer : public Renderer {
   void drawPicture(Texture& picture, const Rect& where, Color tint = {});
   void fill(const Rect& where, Color color);
 
+  // SVG pictures drawn at the screen's own density while a screen is being drawn (between
+  // beginScreen and endScreen); camera targets and pictures keep the engine's textures.
+  void useScreenRasters(std::unique_ptr<ScreenRasters> rasters) { rasters_ = std::move(rasters); }
+  ScreenRasters* screenRasters() { return rasters_.get(); }
+  // `screenPixelsPerUnit`: how many screen pixels one world unit covers in this screen.
+  void beginScreen(float screenPixelsPerUnit);
+  void endScreen();
+
   SdlTextureCache& cache() { return cache_; }
   SDL_Renderer& sdl() { return renderer_; }
 
  private:
-  void drawTexture(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint);
+  void drawTexture(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint, bool atScreenDensity);
 
   SDL_Renderer& renderer_;
   SdlTextureCache cache_;
+  std::unique_ptr<ScreenRasters> rasters_;  // before the SDL renderer goes, with this object
+  bool drawingScreen_ = false;
   SdlTexturePtr target_;  // kept for the next render of the same size
   int targetWidth_ = 0, targetHeight_ = 0;
 };

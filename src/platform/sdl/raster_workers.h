@@ -1,0 +1,75 @@
+#pragma once
+// Threads that rasterise SVG pictures away from the frame. The game's thread asks for a file at
+// a density and later collects what is done, pixels already in the renderer's order (ARGB, top
+// row first), so all that is left on the frame is the upload. Work asked for at a density the
+// window no longer shows is skipped, so a window dragged through many sizes only rasterises
+// the size it stops at.
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pimble {
+
+class Texture;
+
+class RasterWorkers {
+ public:
+  // Rasterises `file` at `pixelsPerUnit`; null when it cannot. Called on the worker threads.
+  using Rasterise = std::function<std::shared_ptr<Texture>(const std::string& file, float pixelsPerUnit)>;
+
+  struct Job {
+    int fileId = 0;
+    std::string file;
+    int pixelsPerUnit = 0;    // the density it is wanted for
+    float rasteriseAt = 0;  // the density it is drawn at: lower for a picture too large
+    int width = 0, height = 0;  // its size at that density
+  };
+  struct Done {
+    int fileId = 0;
+    int pixelsPerUnit = 0;
+    int width = 0, height = 0;  // 0 when it could not be drawn, or was skipped
+    bool skipped = false;       // asked for at a density no longer wanted
+    bool opaque = false;
+    std::vector<uint32_t> argb;
+  };
+
+  RasterWorkers(int threads, Rasterise rasterise);
+  ~RasterWorkers();
+  RasterWorkers(const RasterWorkers&) = delete;
+  RasterWorkers& operator=(const RasterWorkers&) = delete;
+
+  // `soon`: a picture on screen now, taken before pictures asked for ahead of need.
+  void ask(Job job, bool soon);
+  // Jobs at any other density are skipped from now on.
+  void want(int pixelsPerUnit);
+  // Everything finished since the last call.
+  void collect(std::vector<Done>& out);
+  // Blocks until every job asked for so far is finished (and so collectable).
+  void waitIdle();
+
+ private:
+  void run();
+  Done work(const Job& job) const;
+
+  Rasterise rasterise_;
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<Job> soon_, ahead_;
+  std::vector<Done> done_;
+  int wanted_ = 0;
+  int busy_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;  // last, so they start after everything they use
+};
+
+// The top-left `width` × `height` of `picture` (RGBA, bottom row first; all of it where it is
+// smaller) as ARGB words, top row first; `opaque` is set when every texel is.
+std::vector<uint32_t> argbTopFirst(const Texture& picture, int width, int height, bool& opaque);
+
+}  // namespace pimble
