@@ -1,7 +1,8 @@
 // The front end's drawing on SDL's software renderer (the fallback when no accelerated renderer
 // exists, and the headless screenshot): one frame of a busy menu-like scene with the house
 // banner, the game's own menu scenes, and the cold start from nothing to the first frame in a
-// window (SDL's dummy video driver, so it runs without a display).
+// window (SDL's dummy video driver, so it runs without a display), and in windows of a phone's
+// and a tablet's size, the first frame and a resize with the pictures drawn again for them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -164,6 +165,110 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Arg(0)->Arg(1)->ArgName("home")->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The Home scene in a window of width × height pixels (dummy video, SDL's software renderer).
+struct SizedWindow {
+  std::ostringstream log;  // before the window, which writes to it
+  std::unique_ptr<GameWindow> window;
+  ScreenRasters* rasters = nullptr;
+  std::string error;
+
+  explicit SizedWindow(int width, int height) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    RunOptions options;
+    options.prefsFile = benchPrefs();
+    options.scene = "Home";
+    options.offline = true;
+    window = GameWindow::open(options, log, error);
+    if (!window) return;
+    resize(width, height);
+    if (auto* r = dynamic_cast<SdlRenderer*>(&window->engine().renderer())) rasters = r->screenRasters();
+    if (!rasters) error = "the window draws no screen rasters";
+  }
+  void resize(int width, int height) { SDL_SetWindowSize(window->window(), width, height); }
+  // Frames until every picture asked for is on the renderer at the window's density; the
+  // longest frame on the way.
+  double stepUntilSharp() {
+    double longest = 0;
+    do {
+      const auto start = std::chrono::steady_clock::now();
+      window->step();
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    } while (rasters->stats().waiting > 0);
+    return longest;
+  }
+  // The longest of a few frames with nothing left to rasterise: what drawing itself costs.
+  double steadyFrame() {
+    double longest = 0;
+    for (int i = 0; i < 10; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      window->step();
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return longest;
+  }
+};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// From nothing to the first frame in a window of this size (the time reported), then on until
+// every picture is at the window's density; the memory the rasters take then.
+void BM_WindowFirstFrameAtSize(benchmark::State& state) {
+  const int width = int(state.range(0)), height = int(state.range(1));
+  double sharp = 0, longest = 0, megabytes = 0, steady = 0, scaled = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    SizedWindow w(width, height);
+    if (!w.error.empty()) {
+      state.SkipWithError(w.error.c_str());
+      return;
+    }
+    w.window->step();
+    state.SetIterationTime(secondsSince(start));
+    longest = std::max(longest, w.stepUntilSharp());
+    sharp = std::max(sharp, secondsSince(start));
+    megabytes = double(w.rasters->stats().bytes) / double(1 << 20);
+    steady = std::max(steady, w.steadyFrame());
+    // The same frames drawn from the engine's own textures, scaled to the window as before.
+    if (auto* r = dynamic_cast<SdlRenderer*>(&w.window->engine().renderer())) r->useScreenRasters(nullptr);
+    scaled = std::max(scaled, w.steadyFrame());
+  }
+  state.counters["steady_frame_ms"] = steady * 1000;
+  state.counters["scaled_frame_ms"] = scaled * 1000;
+  state.counters["all_sharp_ms"] = sharp * 1000;
+  state.counters["longest_frame_ms"] = longest * 1000;
+  state.counters["raster_MiB"] = megabytes;
+}
+BENCHMARK(BM_WindowFirstFrameAtSize)->Args({600, 1000})->Args({1080, 1800})->Args({1440, 2400})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A window showing Home sharp at another size is resized to this one: the time until every
+// picture is at the new density (reported), the longest frame meanwhile, and the memory after.
+void BM_WindowResizeToSize(benchmark::State& state) {
+  const int width = int(state.range(0)), height = int(state.range(1));
+  const bool fromLarger = width <= 600;
+  double longest = 0, megabytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SizedWindow w(fromLarger ? 1080 : 600, fromLarger ? 1800 : 1000);
+    if (!w.error.empty()) {
+      state.SkipWithError(w.error.c_str());
+      return;
+    }
+    w.stepUntilSharp();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    w.resize(width, height);
+    longest = std::max(longest, w.stepUntilSharp());
+    state.SetIterationTime(secondsSince(start));
+    megabytes = double(w.rasters->stats().bytes) / double(1 << 20);
+  }
+  state.counters["longest_frame_ms"] = longest * 1000;
+  state.counters["raster_MiB"] = megabytes;
+}
+BENCHMARK(BM_WindowResizeToSize)->Args({600, 1000})->Args({1080, 1800})->Args({1440, 2400})->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

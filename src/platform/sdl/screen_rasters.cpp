@@ -70,32 +70,43 @@ void ScreenRasters::beginFrame() {
 void ScreenRasters::take(std::vector<RasterWorkers::Done>& done, int64_t pixelBudget) {
   for (RasterWorkers::Done& d : done) staged_.push_back(std::move(d));
   done.clear();
-  // At least one raster goes up each frame, however large.
+  // A large raster goes up a band of rows at a time, over as many frames as the budget needs,
+  // and is drawn once it is all there.
   int64_t spent = 0;
-  while (!staged_.empty() && (spent == 0 || spent + int64_t(staged_.front().argb.size()) <= pixelBudget)) {
-    RasterWorkers::Done d = std::move(staged_.front());
-    staged_.pop_front();
+  while (!staged_.empty() && spent < pixelBudget) {
+    RasterWorkers::Done& d = staged_.front();
+    const bool wanted = !d.skipped && d.pixelsPerUnit == density_;
+    if (wanted && d.width > 0 && !uploading_) {
+      uploading_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, d.width, d.height));
+      uploadedRows_ = 0;
+    }
+    if (wanted && uploading_) {
+      const int rows = int(std::clamp<int64_t>((pixelBudget - spent) / d.width, 1, d.height - uploadedRows_));
+      const SDL_Rect band{0, uploadedRows_, d.width, rows};
+      if (SDL_UpdateTexture(uploading_.get(), &band, d.argb.data() + size_t(uploadedRows_) * size_t(d.width), d.width * 4) != 0)
+        uploading_.reset();
+      spent += int64_t(rows) * d.width;
+      uploadedRows_ += rows;
+      if (uploading_ && uploadedRows_ < d.height) continue;
+    }
+    if (wanted) finish(d);
+    uploading_.reset();
     asked_.erase({d.fileId, d.pixelsPerUnit});
     --stats_.waiting;
-    if (d.skipped || d.pixelsPerUnit != density_) continue;
-    spent += int64_t(d.argb.size()) + 1;
-    upload(d);
+    staged_.pop_front();
   }
 }
 
-void ScreenRasters::upload(RasterWorkers::Done& d) {
+void ScreenRasters::finish(RasterWorkers::Done& d) {
+  // Without a texture the picture could not be drawn at this density: the engine's stands in.
   Raster raster;
-  if (d.width > 0 && d.height > 0) {
-    raster.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, d.width, d.height));
-    if (raster.texture && SDL_UpdateTexture(raster.texture.get(), nullptr, d.argb.data(), d.width * 4) == 0) {
-      SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(raster.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-      raster.width = d.width, raster.height = d.height, raster.opaque = d.opaque;
-      stats_.bytes += int64_t(d.width) * d.height * 4;
-      ++stats_.uploaded;
-    } else {
-      raster.texture.reset();
-    }
+  if (uploading_) {
+    raster.texture = std::move(uploading_);
+    SDL_SetTextureBlendMode(raster.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(raster.texture.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    raster.width = d.width, raster.height = d.height, raster.opaque = d.opaque;
+    stats_.bytes += int64_t(d.width) * d.height * 4;
+    ++stats_.uploaded;
   }
   ++stats_.rasters;
   rasters_[{d.fileId, d.pixelsPerUnit}] = std::move(raster);

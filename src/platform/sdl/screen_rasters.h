@@ -33,7 +33,7 @@ class ScreenRasters {
   struct Options {
     int threads = 2;
     int64_t keptBytes = int64_t(256) << 20;
-    int64_t uploadPixelsPerFrame = 4'000'000;
+    int64_t uploadPixelsPerFrame = 1'000'000;
     RasterWorkers::Rasterise rasterise;  // SVG file at a density; decodeSvgFile when empty
   };
   struct Stats {
@@ -84,7 +84,7 @@ class ScreenRasters {
   };
   void ask(const SvgOrigins::Origin& origin, bool soon);
   void take(std::vector<RasterWorkers::Done>& done, int64_t pixelBudget);
-  void upload(RasterWorkers::Done& done);
+  void finish(RasterWorkers::Done& done);
   void release(std::map<Key, Raster>::iterator it);
 
   SDL_Renderer& renderer_;
@@ -96,6 +96,8 @@ class ScreenRasters {
   std::map<Key, Raster> rasters_;
   std::set<Key> asked_;
   std::deque<RasterWorkers::Done> staged_;  // finished, waiting for upload room
+  SdlTexturePtr uploading_;                 // the first staged raster, partly up
+  int uploadedRows_ = 0;
   std::vector<RasterWorkers::Done> collected_;
   Stats stats_;
   RasterWorkers workers_;  // last: its threads stop before anything they feed goes
