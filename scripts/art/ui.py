@@ -304,9 +304,9 @@ def bar_fill():
     return doc
 
 
-def baby_bounce():
+def baby_bounce(skin):
     doc = Doc(300, 300)
-    baby.head_in(doc, SKINS[0], 150, 155, 286, SW, mouth="open")
+    baby.head_in(doc, skin, 150, 155, 286, SW, mouth="open")
     return doc
 
 
@@ -331,6 +331,8 @@ def pictures():
     out["ui/privacy_panel.svg"] = tall_panel("shield")
     out["loading/bar_back.svg"] = bar_back()
     out["loading/bar_fill.svg"] = bar_fill()
-    out["loading/baby_bounce.svg"] = baby_bounce()
+    # The loading screens' baby in each skin; the screen shows the chosen one.
+    for i, skin in enumerate(SKINS):
+        out["loading/baby_bounce_%d.svg" % i] = baby_bounce(skin)
     out["loading/bubble.svg"] = loading_bubble()
     return out

@@ -65,10 +65,13 @@ TEST(WholeGame, FromAFreshStartThroughEveryLevelInOrder) {
   }
 
   // A second launch on the same preference file: the map offers every level played, and the
-  // levels show the chosen skin.
+  // loading screen and the levels show the chosen skin.
   const json map = player.run("--headless --network offline --scene SelectLevel --seconds 1 --input /dev/null");
   for (int level = 1; level <= 7; ++level)
     EXPECT_EQ(usable(map, "Level" + std::to_string(level)), level <= kLevelsUnlocked) << "level " << level;
+  const json loading = player.run("--headless --network offline --scene Loading --seconds 0.5 --input /dev/null");
+  ASSERT_NE(object(loading, "LoadingFront/Baby"), nullptr);
+  EXPECT_EQ((*object(loading, "LoadingFront/Baby"))["sprite"], "art/loading/baby_bounce_1.svg");
   const json level = player.run("--headless --network offline --scene Ready5 --seconds 1 --input /dev/null");
   ASSERT_NE(object(level, "Baby/Head"), nullptr);
   EXPECT_EQ((*object(level, "Baby/Head"))["sprite"], "art/baby/head_1.svg");
