@@ -242,11 +242,11 @@ def panel():
     return doc
 
 
-def panel_quit():
+def panel_quit(skin):
     doc = Doc(520, 520)
     panel_shape(doc, 10, 10, 500, 500, LILAC)
     # the baby asks whether to leave: worried brows, a small frown, a drop of worry
-    baby.head_in(doc, SKINS[0], 260, 200, 290, SW, mouth="sad")
+    baby.head_in(doc, skin, 260, 200, 290, SW, mouth="sad")
     for side in (-1, 1):
         bx = 260 + side * 42
         doc.add(path("M %s %s Q %s %s %s %s" % (f(bx - side * 18), f(160), f(bx), f(158), f(bx + side * 18), f(170)),
@@ -325,7 +325,9 @@ def pictures():
     out["ui/level_highlight.svg"] = level_highlight()
     out["ui/level_path.svg"] = level_path()
     out["ui/panel.svg"] = panel()
-    out["ui/panel_quit.svg"] = panel_quit()
+    # the quit dialog's worried baby in each skin; the dialog shows the chosen one
+    for i, skin in enumerate(SKINS):
+        out["ui/panel_quit_%d.svg" % i] = panel_quit(skin)
     out["ui/promo_frame.svg"] = promo_frame()
     out["ui/terms_panel.svg"] = tall_panel("scroll")
     out["ui/privacy_panel.svg"] = tall_panel("shield")
