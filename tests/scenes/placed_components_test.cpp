@@ -24,8 +24,6 @@ using nlohmann::json;
 const std::map<std::string, std::string> kUnplaced = {
     {"Loading", "the loading screen runs LoadingScript, whose flow the policy picks; the plain variant, timed by "
                 "its own animation, is kept for the variant scene the loading tests build"},
-    {"CheckUnlock", "the level map's buttons carry CheckActive, which offers level 1 even when its key was never "
-                    "written; the stricter variant is kept for maps that want it and is tested on its own"},
     {"TweenPress2", "every button of the game clicks, and the only presses that work during a pause are the quit "
                     "dialog's own (PressButtonInDialogQuit); the silent press that also works while paused has no "
                     "button to serve"},

@@ -40,3 +40,30 @@ TEST(Play8Walkthrough, DressesTheBabyKeepsAPhotoAndGoesHome) {
 
 }  // namespace
 }  // namespace pimble::walkthrough
+
+namespace pimble::walkthrough {
+namespace {
+
+// Home's wardrobe button: hidden and out of reach until level 7 is unlocked, then a tap opens
+// the free wardrobe straight away, writing nothing.
+TEST(HomeWardrobe, OfferedOnceLevelSevenIsUnlocked) {
+  for (bool unlocked : {false, true}) {
+    SCOPED_TRACE(unlocked);
+    Player player("Home");
+    if (unlocked) player.presetPrefs({{"UnlockLevel7", 1}});
+    const fs::path input = player.folder() / "tap.input";
+    std::ofstream(input) << "at 1.5 tap -2.3 -1.9\n";
+    json dump = player.play(2.5, input.string());
+    EXPECT_EQ(askedFor(dump, "Play8"), unlocked);
+    if (!unlocked) {
+      const json* button = object(dump, "BtnWardrobe");
+      ASSERT_TRUE(button);
+      EXPECT_EQ(button->at("colliderEnabled"), false);
+      EXPECT_EQ(button->at("color")[3], 0) << "not shown";
+    }
+    EXPECT_EQ(pref(dump, "Scene"), 0);
+  }
+}
+
+}  // namespace
+}  // namespace pimble::walkthrough
