@@ -48,7 +48,7 @@ struct Gate {
 
 class ScreenRastersTest : public ::testing::Test {
  protected:
-  void open(int width, int height) {
+  void open(int width, int height, int64_t keptBytes = int64_t(256) << 20) {
     data.write("pic.svg", kPicture);
     screen = std::make_unique<SoftwareScreen>(width, height);
     ASSERT_TRUE(screen->ok()) << SDL_GetError();
@@ -56,6 +56,7 @@ class ScreenRastersTest : public ::testing::Test {
     auto origins = std::make_shared<SvgOrigins>();
     addSvgDecoder(*assets, origins);
     ScreenRasters::Options options;
+    options.keptBytes = keptBytes;
     options.rasterise = [this](const std::string& file, float pixelsPerUnit) {
       gate.pass();
       std::string error;
@@ -144,16 +145,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, AtEveryScreen,
                                            ScreenCase{1200, 1200, 120, 480, 480}   // bars at the sides
                                            ));
 
-TEST_F(ScreenRastersTest, ATextureTheGameWroteToShowsItsOwnPixels) {
+TEST_F(ScreenRastersTest, ATextureTheGameWroteToShowsItsOwnPixelsUntilItHoldsThePictureAgain) {
   open(1080, 1800);
   paintSettled();
   Texture& texture = *sprite->sprite->texture;
+  const std::vector<Rgba> picture = texture.pixels();
   for (int y = 0; y < texture.height(); ++y)
     for (int x = 0; x < texture.width(); ++x) texture.setPixel(x, y, {0, 200, 0, 255});
   texture.apply();
   paintSettled();
   EXPECT_TRUE(testing::near(screen->at(540, 900), {0, 200, 0, 255})) << testing::describe(screen->at(540, 900));
   EXPECT_TRUE(testing::near(screen->at(362, 722), {0, 200, 0, 255})) << testing::describe(screen->at(362, 722));
+
+  texture.setPixels(picture);
+  texture.apply();
+  paintSettled();
+  std::string error;
+  const std::shared_ptr<Texture> expected = decodeSvgFile(data.file("pic.svg"), 180, error);
+  ASSERT_TRUE(expected) << error;
+  EXPECT_LE(differenceFrom(*expected, 360, 360, 720), 2);
 }
 
 TEST_F(ScreenRastersTest, ANewDensityDrawsTheOldRasterUntilItsOwnIsUpThenLetsTheOldOneGo) {
@@ -180,6 +190,33 @@ TEST_F(ScreenRastersTest, ANewDensityDrawsTheOldRasterUntilItsOwnIsUpThenLetsThe
   ASSERT_TRUE(expected) << error;
   EXPECT_LE(differenceFrom(*expected, 720, 180, 540), 2);
   EXPECT_EQ(rasters().stats().bytes, int64_t(720) * 720 * 4);
+}
+
+TEST_F(ScreenRastersTest, RastersPastTheByteBudgetGoLeastRecentlyDrawnFirstButNeverWhileOnScreen) {
+  const int64_t oneRaster = int64_t(360) * 360 * 4;
+  open(1080, 1800, oneRaster + 1);
+  data.write("other.svg", kPicture);
+  std::string error;
+  Object& o = (*engine)->createObject("other");
+  auto& other = o.addComponent<SpriteRenderer>();
+  other.sprite = assets->sprite("other.svg", error);
+  ASSERT_TRUE(other.sprite) << error;
+  // Both on screen: both kept, over the budget.
+  paintSettled();
+  EXPECT_EQ(rasters().stats().bytes, 2 * oneRaster);
+  // One hidden: it goes, the one on screen stays and is still drawn 1:1.
+  o.setActive(false);
+  paint();
+  EXPECT_EQ(rasters().stats().bytes, oneRaster);
+  const std::shared_ptr<Texture> expected = decodeSvgFile(data.file("pic.svg"), 180, error);
+  ASSERT_TRUE(expected) << error;
+  EXPECT_LE(differenceFrom(*expected, 360, 360, 720), 2);
+  // Shown again, it is rasterised again.
+  sprite->object().setActive(false);
+  o.setActive(true);
+  paintSettled();
+  EXPECT_EQ(rasters().stats().bytes, oneRaster);
+  EXPECT_LE(differenceFrom(*expected, 360, 360, 720), 2);
 }
 
 }  // namespace

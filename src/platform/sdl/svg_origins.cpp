@@ -5,13 +5,26 @@
 #include "platform/texture.h"
 
 namespace pimble {
+namespace {
+
+uint64_t hashPixels(const Texture& texture) {
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  for (const Rgba p : texture.pixels()) {
+    h ^= uint64_t(p.r) | uint64_t(p.g) << 8 | uint64_t(p.b) << 16 | uint64_t(p.a) << 24;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 29;
+  }
+  return h;
+}
+
+}  // namespace
 
 void SvgOrigins::record(Texture& texture, const std::string& file, float pixelsPerUnit) {
   auto [id, added] = fileIds_.try_emplace(file, int(files_.size()));
   if (added) files_.push_back(file);
   Origin& origin = textures_[&texture];
   origin = {id->second, pixelsPerUnit, texture.width(), texture.height(), texture.version(),
-            texture.lifeToken().watch()};
+            texture.lifeToken().watch(), hashPixels(texture), texture.version(), true};
   if (onRecord) onRecord(origin);
 }
 
@@ -23,7 +36,15 @@ const SvgOrigins::Origin* SvgOrigins::find(Texture& texture) {
     textures_.erase(it);
     return nullptr;
   }
-  return it->second.version == texture.version() ? &it->second : nullptr;
+  Origin& origin = it->second;
+  if (texture.version() == origin.version) return &origin;
+  // Each new version is compared once; a texture painted on every frame costs a pass a frame.
+  if (texture.version() != origin.seenVersion) {
+    origin.seenVersion = texture.version();
+    origin.seenSame = texture.width() == origin.width && texture.height() == origin.height &&
+                      hashPixels(texture) == origin.pixelHash;
+  }
+  return origin.seenSame ? &origin : nullptr;
 }
 
 void SvgOrigins::dropGone() {

@@ -1,7 +1,9 @@
 #pragma once
 // Which of the engine's textures were rasterised from which SVG file, at what density, so the
 // window can draw the same pictures again at its own density. A texture the game has written
-// to since (a paint surface, say) no longer counts: only its own pixels show what it holds.
+// to since (a paint surface, say) no longer counts while its pixels differ from the picture's:
+// only its own pixels show what it holds. Once they are the picture's again (a surface giving
+// its picture back), it counts again.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +25,9 @@ class SvgOrigins {
     int width = 0, height = 0;  // of the texture
     uint64_t version = 0;  // the texture's version as rasterised
     std::weak_ptr<void> life;
+    uint64_t pixelHash = 0;     // of the pixels as rasterised
+    uint64_t seenVersion = 0;   // a later version, compared with the picture
+    bool seenSame = true;       // whether that version's pixels are the picture's
   };
 
   void record(Texture& texture, const std::string& file, float pixelsPerUnit);
