@@ -10,7 +10,7 @@
 namespace pimble {
 namespace {
 
-// Far beyond any real preference file; anything bigger is foreign and not worth loading.
+// Far beyond any real preference file; of anything bigger only the start is read.
 constexpr size_t kMaxFileBytes = 4 << 20;
 
 std::vector<std::pair<std::string, int32_t>> sortedEntries(const PreferenceMap& values) {
@@ -51,6 +51,25 @@ FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
     return;
   }
   load();
+  try {
+    writer_ = std::thread([this] { writerLoop(); });
+  } catch (const std::exception& e) {
+    problems_.push_back(std::string("no preference writer thread, saving as values change: ") + e.what());
+  }
+  if (!writer_.joinable() && changes_ > savedChanges_) {
+    std::unique_lock lock(mutex_);
+    saveOnce(lock);
+  }
+}
+
+FilePreferences::~FilePreferences() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_one();
+  writer_.join();
 }
 
 void FilePreferences::load() {
@@ -60,53 +79,116 @@ void FilePreferences::load() {
   FileContents file = readFileBounded(path_, kMaxFileBytes);
   if (file.status == FileContents::Status::Missing) return;
   if (file.status == FileContents::Status::Failed) {
-    problems_.push_back("could not read preferences: " + file.error);
+    problems_.push_back("could not read preferences, starting from nothing: " + file.error);
   } else {
+    if (file.status == FileContents::Status::Cut) problems_.push_back(file.error);
     ParsedPreferences parsed = parsePreferences(file.bytes);
     values_ = std::move(parsed.values);
     for (auto& problem : parsed.problems) problems_.push_back(path_ + ": " + problem);
-    if (parsed.problems.empty()) return;
+    if (parsed.problems.empty() && file.status == FileContents::Status::Read) return;
   }
-  // Keep the original, then write out what was read so the next start finds a clean file.
+  // Keep the original now, before anything could write over it, then save what was read so
+  // the next start finds a clean file.
   mustSetFileAside_ = true;
-  persist();
+  std::string note;
+  if (!keepDamagedFile(note)) lastWriteFailure_ = note;
+  if (!note.empty()) problems_.push_back(note);
+  ++changes_;
 }
 
-int32_t FilePreferences::getInt(const std::string& key) const { return lookup(values_, key); }
+// Runs before every save until the damaged file is safely kept; false while it is not, and then
+// nothing may be written over it. `note` says what happened, if anything.
+bool FilePreferences::keepDamagedFile(std::string& note) {
+  if (!mustSetFileAside_) return true;
+  std::string error;
+  auto asideName = setFileAside(path_, error);
+  if (!asideName) {
+    note = "not writing over the unreadable file: " + error;
+    return false;
+  }
+  if (!asideName->empty()) note = "kept the unreadable file as " + *asideName;
+  mustSetFileAside_ = false;
+  return true;
+}
+
+int32_t FilePreferences::getInt(const std::string& key) const {
+  std::lock_guard lock(mutex_);
+  return lookup(values_, key);
+}
 
 void FilePreferences::setInt(const std::string& key, int32_t value) {
   try {
-    if (store(values_, key, value)) persist();
-  } catch (const std::exception& e) {
-    // Only allocation can throw here; the game keeps running on what it has.
-    try {
-      noteWriteFailure(std::string("could not store preference: ") + e.what());
-    } catch (const std::exception&) {
+    std::unique_lock lock(mutex_);
+    if (!store(values_, key, value) || path_.empty()) return;
+    ++changes_;
+    if (writer_.joinable()) {
+      changed_.notify_one();
+    } else {
+      saveOnce(lock);
     }
+  } catch (const std::exception&) {
+    // Only allocation can throw here; the game keeps running on what it has.
   }
 }
 
 std::vector<std::pair<std::string, int32_t>> FilePreferences::entries() const {
+  std::lock_guard lock(mutex_);
   return sortedEntries(values_);
 }
 
-void FilePreferences::persist() {
-  if (path_.empty()) return;
-  std::string error;
-  if (mustSetFileAside_) {
-    auto asideName = setFileAside(path_, error);
-    if (!asideName) {
-      noteWriteFailure("not writing over the unreadable file: " + error);
-      return;
+std::vector<std::string> FilePreferences::problems() const {
+  std::lock_guard lock(mutex_);
+  return problems_;
+}
+
+bool FilePreferences::flush() {
+  std::unique_lock lock(mutex_);
+  const uint64_t target = changes_;
+  saved_.wait(lock, [&] { return savedChanges_ >= target; });
+  return !lastSaveFailed_;
+}
+
+void FilePreferences::writerLoop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return stopping_ || changes_ > savedChanges_; });
+    if (changes_ == savedChanges_) return;  // stopping, and everything is saved
+    saveOnce(lock);
+  }
+}
+
+void FilePreferences::saveOnce(std::unique_lock<std::mutex>& lock) {
+  const uint64_t upTo = changes_;
+  bool failed = true;
+  try {
+    std::string contents = formatPreferences(values_);
+    lock.unlock();
+    // mustSetFileAside_ belongs to whoever saves: load(), then one saveOnce at a time.
+    std::string note, error;
+    const bool mayWrite = keepDamagedFile(note);
+    const bool written = mayWrite && replaceFileDurably(path_, contents, error);
+    lock.lock();
+    if (!mayWrite) {
+      noteWriteFailure(note);
+    } else {
+      if (!note.empty()) problems_.push_back(note);
+      if (written) {
+        lastWriteFailure_.clear();
+        failed = false;
+      } else {
+        noteWriteFailure("could not save preferences: " + error);
+      }
     }
-    if (!asideName->empty()) problems_.push_back("kept the unreadable file as " + *asideName);
-    mustSetFileAside_ = false;
+  } catch (const std::exception& e) {
+    if (!lock.owns_lock()) lock.lock();
+    try {
+      noteWriteFailure(std::string("could not save preferences: ") + e.what());
+    } catch (const std::exception&) {
+    }
   }
-  if (replaceFileDurably(path_, formatPreferences(values_), error)) {
-    lastWriteFailure_.clear();
-  } else {
-    noteWriteFailure("could not save preferences: " + error);
-  }
+  lastSaveFailed_ = failed;
+  savedChanges_ = upTo;
+  saved_.notify_all();
 }
 
 void FilePreferences::noteWriteFailure(std::string message) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
@@ -94,15 +95,25 @@ bool writeStagingFile(const std::string& staging, std::string_view contents, std
 
 FileContents readFileBounded(const std::string& path, size_t maxBytes) {
   FileContents result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) return result;
     result.status = FileContents::Status::Failed;
-    result.error = describeErrno("open", path);
+    result.error = describeErrno("stat", path);
     return result;
   }
   result.status = FileContents::Status::Failed;
-  struct stat st {};
+  if (!S_ISREG(st.st_mode)) {
+    result.error = path + " is not a regular file";
+    return result;
+  }
+  // O_NONBLOCK: if something else was put at the path since the check, open still returns.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) result.status = FileContents::Status::Missing;
+    else result.error = describeErrno("open", path);
+    return result;
+  }
   if (::fstat(fd, &st) != 0) {
     result.error = describeErrno("stat", path);
   } else if (!S_ISREG(st.st_mode)) {
@@ -110,7 +121,8 @@ FileContents readFileBounded(const std::string& path, size_t maxBytes) {
   } else {
     char buffer[16384];
     while (true) {
-      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      const size_t room = maxBytes - result.bytes.size();
+      const ssize_t got = ::read(fd, buffer, std::min(sizeof buffer, room + 1));
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) {
         result.error = describeErrno("read", path);
@@ -120,15 +132,17 @@ FileContents readFileBounded(const std::string& path, size_t maxBytes) {
         result.status = FileContents::Status::Read;
         break;
       }
-      if (result.bytes.size() + static_cast<size_t>(got) > maxBytes) {
-        result.error = path + " is larger than " + std::to_string(maxBytes) + " bytes";
+      if (static_cast<size_t>(got) > room) {
+        result.bytes.append(buffer, room);
+        result.status = FileContents::Status::Cut;
+        result.error = path + " is larger than " + std::to_string(maxBytes) + " bytes; read only the start";
         break;
       }
       result.bytes.append(buffer, static_cast<size_t>(got));
     }
   }
   ::close(fd);
-  if (result.status != FileContents::Status::Read) result.bytes.clear();
+  if (result.status == FileContents::Status::Failed) result.bytes.clear();
   return result;
 }
 

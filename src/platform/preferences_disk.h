@@ -9,12 +9,15 @@
 namespace pimble {
 
 struct FileContents {
-  enum class Status { Read, Missing, Failed } status = Status::Missing;
+  // Cut: only the first maxBytes were read. Failed: nothing was read (not a regular file,
+  // no permission, an I/O error).
+  enum class Status { Read, Cut, Missing, Failed } status = Status::Missing;
   std::string bytes;
-  std::string error;  // set when Failed
+  std::string error;  // set when Cut or Failed
 };
 
-// A file longer than maxBytes is reported as Failed rather than read.
+// Never blocks on something that is not a regular file (a FIFO, a device, a directory): its
+// kind is checked before it is opened, and it is opened without waiting for a writer.
 FileContents readFileBounded(const std::string& path, size_t maxBytes);
 
 // Where replaceFileDurably stages the new contents. A killed write can leave it behind.

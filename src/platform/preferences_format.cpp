@@ -177,8 +177,10 @@ ParsedPreferences parsePreferences(std::string_view text) {
   while (start <= text.size()) {
     size_t stop = text.find('\n', start);
     if (stop == std::string_view::npos) stop = text.size();
-    const std::string_view line = text.substr(start, stop - start);
+    std::string_view line = text.substr(start, stop - start);
     start = stop + 1;
+    // A file saved on Windows ends its lines with CR LF; a CR is never part of an entry.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++lineNumber;
 
     if (lineNumber == 1) {

@@ -9,7 +9,7 @@
 // One entry per line: a decimal int32, one space, then the key in double quotes. Inside the
 // quotes \" \\ \n \r \t and \xHH stand for bytes; well-formed UTF-8 is written as it is, every
 // other control or stray byte as \xHH, so any byte string round-trips. The closing "end" line
-// tells a complete file from one cut short at a line boundary.
+// tells a complete file from one cut short at a line boundary. Lines may also end with CR LF.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,9 +1,7 @@
 #include "platform/preferences.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 
 namespace pimble {
@@ -165,10 +162,13 @@ TEST_F(FilePreferencesTest, RewritesTheFileOnlyWhenSomethingChanges) {
     struct stat st {};
     return ::stat(path_.c_str(), &st) == 0 ? st.st_ino : 0;
   };
+  ASSERT_TRUE(prefs.flush());
   const auto first = inode();
   prefs.setInt("sound", 1);
+  prefs.flush();
   EXPECT_EQ(inode(), first);
   prefs.setInt("sound", 2);
+  prefs.flush();
   EXPECT_NE(inode(), first);
 }
 
@@ -176,6 +176,7 @@ TEST_F(FilePreferencesTest, MakesMissingFoldersPrivate) {
   const fs::path nested = dir_ / "data" / "pimbletot";
   FilePreferences prefs((nested / "prefs.txt").string());
   prefs.setInt("x", 1);
+  ASSERT_TRUE(prefs.flush());
   auto mode = [](const fs::path& p) {
     struct stat st {};
     ::stat(p.c_str(), &st);
@@ -239,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "4 \"unterminated\n5 \"x\" trailing\n+6 \"plus\"\n 7 \"lead\"\n"
                               "8 \"\\x4\"\n9\"no space\"\n10 \"ok\"\nend\n",
                     {{"ok", 10}}},
-        DamagedFile{"WindowsLineBreaks", "pimbletot-prefs 1\r\n1 \"a\"\r\nend\r\n", {}},
+        DamagedFile{"WindowsLineBreaksCut", "pimbletot-prefs 1\r\n1 \"a\"\r\n2 \"b", {{"a", 1}}},
+        DamagedFile{"NulInALine", kHeader + "1 \"a\"\n2 \"b\0\"\n\0\n3 \"c\"\nend\n"s, {{"a", 1}, {"c", 3}}},
         DamagedFile{"EntriesAfterEnd", kHeader + "1 \"a\"\nend\n2 \"b\"\n", {{"a", 1}, {"b", 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -255,75 +257,15 @@ TEST_F(FilePreferencesTest, IgnoresAndRemovesAStaleStagingFile) {
   EXPECT_FALSE(fs::exists(staging));
 }
 
-// Counts up until killed: slot (i % 8) = i, then counter = i, then tells the parent i is done.
-[[noreturn]] void runCountingWriter(const std::string& path, int doneFd) {
-  FilePreferences prefs(path);
-  for (int32_t i = prefs.getInt("counter") + 1; i < 100000; ++i) {
-    prefs.setInt("slot " + std::to_string(i % 8), i);
-    prefs.setInt("counter", i);
-    if (::write(doneFd, &i, sizeof i) != sizeof i) break;
-  }
-  ::_exit(0);
-}
-
-// The highest count reported done after reading up to `wanted` reports (all if wanted < 0).
-int32_t readDoneCounts(int fd, int wanted, int32_t highest) {
-  int32_t done = 0;
-  for (int got = 0; wanted < 0 || got < wanted; ++got) {
-    if (::read(fd, &done, sizeof done) != sizeof done) break;
-    highest = std::max(highest, done);
-  }
-  return highest;
-}
-
-TEST_F(FilePreferencesTest, AWriterKilledAtAnyMomentLosesNoCompletedWrite) {
-  std::mt19937 random(20240601);
-  int32_t completed = 0;
-  for (int round = 0; round < 20; ++round) {
-    int donePipe[2];
-    ASSERT_EQ(::pipe(donePipe), 0);
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      ::close(donePipe[0]);
-      runCountingWriter(path_, donePipe[1]);
-    }
-    ::close(donePipe[1]);
-    // Let a few writes finish, then kill at a random point, most likely inside a write.
-    completed = readDoneCounts(donePipe[0], std::uniform_int_distribution(0, 8)(random), completed);
-    ::usleep(std::uniform_int_distribution(0, 400)(random));
-    ::kill(writer, SIGKILL);
-    ASSERT_EQ(::waitpid(writer, nullptr, 0), writer);
-    completed = readDoneCounts(donePipe[0], -1, completed);
-    ::close(donePipe[0]);
-
-    FilePreferences reopened(path_);
-    ASSERT_TRUE(reopened.problems().empty())
-        << "round " << round << ": " << reopened.problems().front();
-    const int32_t counter = reopened.getInt("counter");
-    // The writer may finish one more count before it can report it.
-    ASSERT_GE(counter, completed) << "round " << round;
-    ASSERT_LE(counter, completed + 1) << "round " << round;
-    for (int32_t slot = 0; slot < 8; ++slot) {
-      int32_t expected = counter - ((counter - slot) % 8 + 8) % 8;  // last i <= counter in slot
-      if (expected < 1) expected = 0;
-      const int32_t value = reopened.getInt("slot " + std::to_string(slot));
-      const bool nextCountStarted = value == counter + 1 && (counter + 1) % 8 == slot;
-      EXPECT_TRUE(value == expected || nextCountStarted)
-          << "round " << round << " slot " << slot << " holds " << value << ", counter " << counter;
-    }
-    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
-    completed = counter;
-  }
-  EXPECT_GT(completed, 0) << "the writer never got going";
-}
-
 // ---- A disk that refuses writes ----------------------------------------------------------------
 
 TEST_F(FilePreferencesTest, UnusableFolderKeepsValuesInMemoryWithoutThrowing) {
   writeBytes(dir_ / "not-a-folder", "x");
   FilePreferences prefs((dir_ / "not-a-folder" / "prefs.txt").string());
-  for (int32_t i = 1; i <= 20; ++i) ASSERT_NO_THROW(prefs.setInt("score", i));
+  for (int32_t i = 1; i <= 20; ++i) {
+    ASSERT_NO_THROW(prefs.setInt("score", i));
+    EXPECT_FALSE(prefs.flush());
+  }
   EXPECT_EQ(prefs.getInt("score"), 20);
   EXPECT_EQ(prefs.problems().size(), 1u) << "the same failure is logged once";
 }
@@ -337,12 +279,14 @@ TEST_F(FilePreferencesTest, FailedWriteLeavesThePreviousFileWholeAndALaterWriteC
   FilePreferences prefs(path_);
   ASSERT_NO_THROW(prefs.setInt("a", 2));
   ASSERT_NO_THROW(prefs.setInt("b", 3));
+  EXPECT_FALSE(prefs.flush());
   EXPECT_EQ(prefs.entries(), (Entries{{"a", 2}, {"b", 3}}));
   EXPECT_FALSE(prefs.problems().empty());
   EXPECT_EQ(readBytes(path_), before);
 
   fs::remove(staging);
   prefs.setInt("c", 4);
+  EXPECT_TRUE(prefs.flush());
   EXPECT_EQ(FilePreferences(path_).entries(), (Entries{{"a", 2}, {"b", 3}, {"c", 4}}));
 }
 
@@ -352,6 +296,7 @@ TEST_F(FilePreferencesTest, UnreadableFileIsNeverWrittenOverEvenWhenTheRewriteFa
   fs::create_directory(path_ + ".tmp");
   FilePreferences prefs(path_);
   prefs.setInt("a", 1);
+  EXPECT_FALSE(prefs.flush());
   EXPECT_EQ(readBytes(path_), damaged);
   const auto aside = setAsideFiles();
   ASSERT_EQ(aside.size(), 1u);

@@ -112,6 +112,8 @@ void GameWindow::goToBackground() {
   // The game's own sound setting may have paused everything already; coming back restores it.
   pausedBeforeBackground_ = engine_->audio().paused();
   engine_->audio().setPaused(true);
+  // The system may end a game in the background without a word: save everything now.
+  engine_->prefs().flush();
 }
 
 void GameWindow::comeBack() {
@@ -177,6 +179,7 @@ std::optional<int> runWindowed(const RunOptions& options, std::ostream& out, std
   const double start = seconds();
   while (window->step())
     if (options.seconds >= 0 && seconds() - start >= options.seconds) break;
+  window->engine().prefs().flush();
   return 0;
 }
 

@@ -123,6 +123,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     input.feed(engine, static_cast<double>(i) * frameTime);
     engine.frame(static_cast<float>(frameTime));
   }
+  engine.prefs().flush();  // the run ends with everything saved
 
   if (!o.screenshotFile.empty()) screenshot(engine, settings, adScreen, o.screenshotFile, err);
   if (!o.dumpFile.empty() && !writeText(o.dumpFile, dumpGame(engine).dump(2), out)) {
