@@ -5,7 +5,7 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
        libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libspng-dev fonts-dejavu-core ca-certificates)
-tests=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth)
+tests=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth clang libclang-rt-14-dev)
 
 wanted=("${build[@]}")
 if [ "${1:-play}" = test ]; then wanted+=("${tests[@]}"); fi

@@ -24,9 +24,11 @@ std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 // Each reader returns an error text, empty on success.
 std::string checkKeys(const json& j, std::initializer_list<const char*> allowed) {
   if (!j.is_object()) return "expected an object, got " + jsonTypeName(j);
-  for (const auto& [key, value] : j.items())
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();  // a named reference: clang 14 lambdas cannot capture bindings
     if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       return "unknown key " + inQuotes(key);
+  }
   return {};
 }
 
