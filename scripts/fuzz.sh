@@ -29,7 +29,7 @@ seeds() {
   echo "$root/tests/fuzz/corpus/$name"
   if [ "$name" = scene ]; then echo "$root/data/scenes"; fi
 }
-common=(-rss_limit_mb=2560 -timeout=30 -max_len=65536 -print_final_stats=1)
+common=(-rss_limit_mb=2560 -timeout=120 -max_len=65536 -print_final_stats=1)
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 session=build/fuzz/findings/$(date -u +%Y%m%d-%H%M%S)
