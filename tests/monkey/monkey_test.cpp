@@ -27,7 +27,6 @@
 #include "app/runner/game_setup.h"
 #include "app/runner/input_player.h"
 #include "app/runner/input_script.h"
-#include "platform/asset_library.h"
 #include "platform/build_settings.h"
 #include "platform/camera.h"
 #include "platform/device_services.h"
@@ -37,9 +36,8 @@
 #include "platform/physics2d.h"
 #include "platform/preferences.h"
 #include "platform/registry.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/svg_decoder.h"
 #include "platform/software_renderer.h"
+#include "support/game_data_services.h"
 
 namespace pimble {
 namespace {
@@ -74,15 +72,7 @@ std::string describe(const Plan& plan) {
 
 // The game's engine as the headless runner builds it, with preferences in memory.
 std::unique_ptr<Engine> makeGame() {
-  static const std::shared_ptr<AssetLibrary> assets = [] {
-    auto library = std::make_shared<AssetLibrary>(PIMBLE_GAME_DATA_DIR);
-    addSvgDecoder(*library);
-    return library;
-  }();
-  EngineServices s;
-  s.registry = makeGameRegistry();
-  s.assets = assets;
-  s.scenes = std::make_shared<DataSceneSource>(PIMBLE_GAME_DATA_DIR, assets);
+  EngineServices s = testing::gameDataServices();
   s.settings = std::make_shared<const BuildSettings>(readBuildSettings(RunOptions{}, PIMBLE_GAME_DATA_DIR));
   s.preferences = std::make_unique<MemoryPreferences>();
   auto http = std::make_unique<HttpClient>();
@@ -326,8 +316,15 @@ void PrintTo(const Playthrough& p, std::ostream* os) { *os << p.script.filename(
 std::vector<Playthrough> playthroughs() {
   std::vector<Playthrough> found;
   const fs::path tests = fs::path(PIMBLE_TEST_DATA_DIR).parent_path();
-  for (const auto& entry : fs::directory_iterator(tests / "walkthrough"))
-    if (entry.path().extension() == ".input") found.push_back({entry.path().stem().string(), entry.path()});
+  // A walkthrough is named after its scene; any other starts where the game starts.
+  std::string error;
+  const std::string startScene = readProjectSettings(PIMBLE_GAME_DATA_DIR, error).startScene;
+  for (const auto& entry : fs::directory_iterator(tests / "walkthrough")) {
+    if (entry.path().extension() != ".input") continue;
+    const std::string stem = entry.path().stem().string();
+    const bool isScene = fs::exists(fs::path(PIMBLE_GAME_DATA_DIR) / "scenes" / (stem + ".json"));
+    found.push_back({isScene ? stem : startScene, entry.path()});
+  }
   // Level 1 is played from the level map on.
   found.push_back({"SelectLevel", tests / "tool_actions" / "play1_level1_to_level2.input"});
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.script < b.script; });

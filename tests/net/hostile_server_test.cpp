@@ -14,15 +14,12 @@
 #include <string>
 #include <thread>
 
-#include "app/runner/game_setup.h"
-#include "platform/asset_library.h"
 #include "platform/build_settings.h"
 #include "platform/device_services.h"
 #include "platform/engine.h"
 #include "platform/http.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/svg_decoder.h"
 #include "policy/load_remote_policy.h"
+#include "support/game_data_services.h"
 #include "support/http_test_server.h"
 
 namespace pimble {
@@ -168,15 +165,7 @@ TEST_P(HostileServer, TheGameKeepsGoingAndGivesUpOnTime) {
   for (const auto& file : kPictures)
     server.on(prefix + file, m.pictures ? m.pictures(server, file) : bytes(readFile(kSamples + file)));
 
-  static const std::shared_ptr<AssetLibrary> assets = [] {
-    auto library = std::make_shared<AssetLibrary>(PIMBLE_GAME_DATA_DIR);
-    addSvgDecoder(*library);
-    return library;
-  }();
-  EngineServices s;
-  s.registry = makeGameRegistry();
-  s.assets = assets;
-  s.scenes = std::make_shared<DataSceneSource>(PIMBLE_GAME_DATA_DIR, assets);
+  EngineServices s = testing::gameDataServices();
   auto settings = std::make_shared<BuildSettings>();
   settings->set(BuildSettings::kServerKey, server.url(prefix.substr(0, prefix.size() - 1)));
   settings->set("probeAddress", "{server}/probe");

@@ -1,0 +1,25 @@
+#include "support/game_data_services.h"
+
+#include <memory>
+
+#include "app/runner/game_setup.h"
+#include "platform/asset_library.h"
+#include "platform/scene_loader.h"
+#include "platform/sdl/svg_decoder.h"
+
+namespace pimble::testing {
+
+EngineServices gameDataServices() {
+  static const std::shared_ptr<AssetLibrary> assets = [] {
+    auto library = std::make_shared<AssetLibrary>(PIMBLE_GAME_DATA_DIR);
+    addSvgDecoder(*library);
+    return library;
+  }();
+  EngineServices s;
+  s.registry = makeGameRegistry();
+  s.assets = assets;
+  s.scenes = std::make_shared<DataSceneSource>(PIMBLE_GAME_DATA_DIR, assets);
+  return s;
+}
+
+}  // namespace pimble::testing
