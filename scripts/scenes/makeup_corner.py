@@ -42,7 +42,7 @@ LAYERS = [
     ("Longmay", "Panel_Longmay", "ShowPanel_Longmay", "brows",
      ["brows_natural", "brows_bold", "brows_soft"], (0, 0.5), 43, 0.4),
 ]
-GENERATED = ["Makeup", "PhotoCorner", "StripPlaceMakeup", "PhotoCamera", "Khunghinh", "Celebrate", "FinishPopup"]
+GENERATED = ["Makeup", "Buttons", "StripPlaceMakeup", "PhotoCamera", "Khunghinh", "Celebrate", "FinishPopup"]
 
 
 def head_layers():
@@ -80,7 +80,7 @@ def makeup(baby_path):
         # done: the panels give way to the camera corner
         obj("BtnDone", (2.2, 3.25), [sprite("art/ui/btn_yes.svg", "UI", 5), {"type": "CircleCollider2D", "radius": 0.8},
                                      press(".", "ShowMyGr"),
-                                     {"type": "CheckShowGR", "gr_active": "/PhotoCorner", "gr_disactive": ["/Makeup/Canvas"]}],
+                                     {"type": "CheckShowGR", "gr_active": "/Buttons/PhotoCorner", "gr_disactive": ["/Makeup/Canvas"]}],
             scale=0.75),
         strip,
     ], active=False)
@@ -93,7 +93,16 @@ def makeup(baby_path):
 
 
 def add_makeup(scene):
-    objects = [o for o in scene["objects"] if o.get("name") not in GENERATED]
+    # a second run finds the home button in the group it made, and puts it back first
+    objects, moved_next = [], None
+    for o in scene["objects"]:
+        if o.get("name") == "Buttons":
+            objects.extend(c for c in o.get("children", []) if c.get("piece") == "home_button")
+            for c in o.get("children", []):
+                if c.get("name") == "PhotoCorner":
+                    moved_next = next((n for n in c.get("children", []) if n.get("name") != "BtnCamera"), None)
+        if o.get("name") not in GENERATED:
+            objects.append(o)
     baby = next(o for o in objects if o.get("name") == "Baby" or (o.get("piece") == "baby" and "name" not in o))
     # the layers go on the head, beside whatever the care steps put there
     overrides = baby.setdefault("overrides", {})
@@ -104,8 +113,11 @@ def add_makeup(scene):
     finish = next(c for o in objects for c in o.get("components", []) if c["type"] == "FinishScreen")
     next_path = finish["aniNext"]["object"] if isinstance(finish["aniNext"], dict) else finish["aniNext"]
     finish["aniNext"] = {"object": "/Makeup", "component": "Animator"}
-    next_control = next(o for o in objects if "/" + o.get("name", "") == next_path)
-    objects.remove(next_control)
+    if next_path == "/Makeup":
+        next_control = moved_next
+    else:
+        next_control = next(o for o in objects if "/" + o.get("name", "") == next_path)
+        objects.remove(next_control)
     next_control["position"] = [-2.0, -2.6, 0]
     for c in next_control["components"]:
         if c["type"] == "Animator":
@@ -117,13 +129,17 @@ def add_makeup(scene):
             {"type": "Capture", "camera": "/PhotoCamera", "imgKhunghinh": "/Khunghinh/Picture",
              "renderTexture": {"width": 480, "height": 640}, "Khunghinh": "/Khunghinh", "eff": "template:play1_stars",
              "ani": {"object": "/Celebrate", "component": "Animator"}, "popupFinish": "/FinishPopup",
-             "GrBT": "/PhotoCorner"}], scale=0.75),
+             "GrBT": "/Buttons"}], scale=0.75),
         next_control,
     ], active=False)
+    # the home button and the camera corner share one group, which the photo hides
+    home = next(o for o in objects if o.get("piece") == "home_button")
+    objects.remove(home)
+    buttons = obj("Buttons", (0, 0), [], children=[home, corner])
     head_y = baby.get("position", [0, 0, 0])[1] + 1.55
-    extra = [makeup("/Baby"), obj("StripPlaceMakeup", (0, STRIP_Y), []), corner]
-    extra += photo_objects(camera_at=(0, head_y - 0.7), camera_size=2.9, capture_path="/PhotoCorner/BtnCamera",
-                           buttons_path="/PhotoCorner")
+    extra = [makeup("/Baby"), obj("StripPlaceMakeup", (0, STRIP_Y), []), buttons]
+    extra += photo_objects(camera_at=(0, head_y - 0.7), camera_size=2.7, capture_path="/Buttons/PhotoCorner/BtnCamera",
+                           buttons_path="/Buttons")
     extra += finish_objects(None, at=None, talk=False)
     # everything before the quit dialog, which stays last
     dialog = next(i for i, o in enumerate(objects) if o.get("piece") == "quit_dialog" or o.get("name") == "DialogQuit")
