@@ -10,6 +10,7 @@
 #include "platform/object_builder.h"
 #include "platform/registry.h"
 #include "platform/scene_loader.h"
+#include "platform/text_table.h"
 
 namespace pimble {
 namespace {
@@ -64,6 +65,16 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
     note(buildObjectTrees(*engine, assets, request, roots));
   }
   assets.releaseEngine(*engine);
+  // The words for grown-ups: every language has every English key (a missing one reads in English).
+  const std::string texts = assets.dataDir() + "/texts.json";
+  if (std::filesystem::exists(texts, ec)) {
+    std::string error;
+    const TextTable table = TextTable::fromFile(texts, error);
+    if (!error.empty()) problems.push_back(error);
+    for (const std::string& missing : table.missingKeys())
+      problems.push_back(texts + ": " + missing.substr(0, missing.find(':')) + " lacks \"" +
+                         missing.substr(missing.find(": ") + 2) + "\" (it reads in English)");
+  }
   return problems;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/device_services.h"
 #include "platform/http.h"
+#include "platform/parental_gate.h"
 #include "platform/physics2d.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
@@ -22,6 +23,7 @@
 #include "platform/scheduler.h"
 #include "platform/scripted_ads.h"
 #include "platform/sprite.h"
+#include "platform/text_table.h"
 #include "platform/tween.h"
 #include "platform/ui_hit_tester.h"
 
@@ -70,7 +72,10 @@ Engine::Engine(EngineServices s)
       renderer_(s.renderer ? std::move(s.renderer) : std::make_unique<NoRenderer>()),
       scenes_(std::move(s.scenes)),
       assets_(std::move(s.assets)),
-      settings_(s.settings ? std::move(s.settings) : std::make_shared<const BuildSettings>()) {
+      settings_(s.settings ? std::move(s.settings) : std::make_shared<const BuildSettings>()),
+      texts_(s.texts ? std::move(s.texts) : std::make_shared<const TextTable>()),
+      gate_(std::make_unique<ParentalGate>(*this)) {
+  gate_->setEnabled(s.parentalGate);
   if (!registry_) throw std::invalid_argument("the engine needs a component registry");
 #ifndef NDEBUG
   strictNames_ = true;
@@ -103,6 +108,11 @@ void Engine::openUrl(const std::string& url) {
     log("refused to open an address that is not a store or web page");
     return;
   }
+  if (gate_->enabled()) return gate_->ask(url);
+  openAddress(url);
+}
+
+void Engine::openAddress(const std::string& url) {
   journal_.urls.push_back({time_.time, url});
   device_->openUrl(url);
 }
@@ -129,6 +139,7 @@ void Engine::frame(float realSeconds) {
   ++time_.frameCount;
 
   input_.beginFrame();
+  gate_->frame(realSeconds);
   runPendingStarts();
 
   physicsDebt_ += time_.deltaTime;
@@ -193,7 +204,16 @@ void Engine::dispatchPointer() {
     // of its object's sprite, then nearest to the camera, then the most recently enabled.
     // User-interface colliders come before scene ones unless their tester lets scene objects
     // block them and a scene collider lies under the finger too.
-    const std::vector<Collider2D*> under = physics_->collidersAt(worldPoint());
+    std::vector<Collider2D*> under = physics_->collidersAt(worldPoint());
+    // While the grown-up gate shows, nothing under it can be reached.
+    if (gate_->showing()) {
+      const Object* gate = gate_->overlay();
+      std::erase_if(under, [gate](Collider2D* c) {
+        const Object* o = &c->object();
+        while (o->parent()) o = o->parent();
+        return o != gate;
+      });
+    }
     const bool sceneUnder = std::any_of(under.begin(), under.end(),
                                         [](Collider2D* c) { return !c->object().getComponentInParent<UiHitTester>(); });
     Collider2D* best = nullptr;

@@ -32,6 +32,8 @@ class Random;
 class Registry;
 class Renderer;
 class Scheduler;
+class ParentalGate;
+class TextTable;
 class TweenEngine;
 class Animation;
 class SceneSource;
@@ -54,6 +56,8 @@ struct EngineServices {
   std::shared_ptr<SceneSource> scenes;                // where scene data comes from; may be empty
   std::shared_ptr<AssetLibrary> assets;               // pictures, sounds, clips; may be empty
   std::shared_ptr<const BuildSettings> settings;      // addresses and ids of the build; default: none set
+  std::shared_ptr<const TextTable> texts;             // the words for grown-ups; default: none
+  bool parentalGate = false;                          // every address asks a grown-up first
   uint64_t seed = 0;                                  // random seed; 0 picks one from the clock
   bool strictNames = false;                           // unknown deferred-call names throw
 };
@@ -144,7 +148,12 @@ class Engine {
   // instance and every scene): one T per type, value-initialised on first use.
   template <class T>
   T& classState();
-  // Device requests, recorded in the journal. Only store and web addresses are ever opened.
+  const TextTable& texts() const { return *texts_; }
+  // The grown-up gate in front of every address (parental_gate.h).
+  ParentalGate& gate() { return *gate_; }
+  const ParentalGate& gate() const { return *gate_; }
+  // Device requests, recorded in the journal. Only store and web addresses are ever opened, and
+  // with the gate on only once a grown-up has passed it.
   void openUrl(const std::string& url);
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes);
   void quit();
@@ -157,6 +166,8 @@ class Engine {
 
  private:
   friend class Object;
+  friend class ParentalGate;
+  void openAddress(const std::string& url);  // past the gate
   std::unique_ptr<Object> takeRoot(Object* root);
   void putRoot(std::unique_ptr<Object> root);
   void enterScene(Object& root);  // marks a tree as part of the scene, before its creation calls
@@ -194,6 +205,8 @@ class Engine {
   std::shared_ptr<SceneSource> scenes_;
   std::shared_ptr<AssetLibrary> assets_;
   std::shared_ptr<const BuildSettings> settings_;
+  std::shared_ptr<const TextTable> texts_;
+  std::unique_ptr<ParentalGate> gate_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 
   std::vector<std::unique_ptr<Object>> roots_;

@@ -3,6 +3,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
+#include "platform/gate_controls.h"
 #include "platform/physics2d.h"
 #include "platform/registry.h"
 #include "platform/sprite.h"
@@ -19,6 +20,8 @@ void registerEngineComponents(Registry& r) {
   r.add<AudioSource>("AudioSource");
   r.add<Animator>("Animator");
   r.add<UiHitTester>("UiHitTester");
+  r.add<GateHoldButton>("GateHoldButton");
+  r.add<GateCloseButton>("GateCloseButton");
 }
 
 }  // namespace pimble

@@ -3,6 +3,7 @@
 // headless runner queues device events; the engine takes them at the start of each frame so a
 // press and its release never fall into the same frame.
 #include <deque>
+#include <utility>
 
 #include "platform/math.h"
 
@@ -22,6 +23,8 @@ class Input {
   bool pointerHeld() const { return held_; }
   Vec2 pointerScreen() const { return screen_; }
   bool backPressed() const { return back_; }
+  // Takes this frame's back key for one reader (the grown-up gate), so nothing else sees it.
+  bool takeBack() { return std::exchange(back_, false); }
 
   // Engine side: consume queued events for a new frame.
   void beginFrame();

@@ -1,6 +1,6 @@
 #pragma once
 // What the game did that a person would notice: sounds started, ad calls, addresses opened,
-// files written, scenes loaded, log lines. The headless runner dumps it; tests read it.
+// grown-up gates and their answers, files written, scenes loaded, log lines. The headless runner dumps it; tests read it.
 #include <string>
 #include <vector>
 
@@ -20,10 +20,15 @@ struct Journal {
     std::string scene;
     double time;
   };
+  struct Gate {
+    double time;  // when it showed
+    std::string url, outcome;  // "showing" until it is answered
+  };
   std::vector<std::string> log;
   std::vector<Sound> sounds;
   std::vector<Entry> ads;
   std::vector<Entry> urls;
+  std::vector<Gate> gates;
   std::vector<Entry> files;
   std::vector<Scene> scenes;
 };

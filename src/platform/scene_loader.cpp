@@ -66,4 +66,16 @@ std::string DataSceneSource::build(Engine& engine, const std::string& scene,
   return joined;
 }
 
+std::string DataSceneSource::buildPiece(Engine& engine, const std::string& piece, std::unique_ptr<Object>& root) {
+  root.reset();
+  if (!assets_->hasPiece(piece)) return assets_->pieceFile(piece) + ": no such piece";
+  const nlohmann::json list = nlohmann::json::array({{{"piece", piece}}});
+  BuildRequest request{assets_->pieceFile(piece), &list, "piece", ""};
+  std::vector<std::unique_ptr<Object>> roots;
+  std::string joined;
+  for (const std::string& e : buildObjectTrees(engine, *assets_, request, roots)) joined += (joined.empty() ? "" : "\n") + e;
+  if (joined.empty() && roots.size() == 1) root = std::move(roots.front());
+  return joined;
+}
+
 }  // namespace pimble

@@ -66,6 +66,7 @@ class DataSceneSource : public SceneSource {
 
   bool has(const std::string& scene) const override;
   std::string build(Engine& engine, const std::string& scene, std::vector<std::unique_ptr<Object>>& roots) override;
+  std::string buildPiece(Engine& engine, const std::string& piece, std::unique_ptr<Object>& root) override;
   // The same as build, with the problems one per entry (empty on success); `placedPieces`, when
   // given, gets the name of every piece the scene places.
   std::vector<std::string> buildScene(Engine& engine, const std::string& scene,

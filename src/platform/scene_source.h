@@ -18,6 +18,11 @@ class SceneSource {
   // field set and every reference resolved. On failure it returns an error text naming the
   // file, the object and the field, and the engine keeps the scene it has.
   virtual std::string build(Engine& engine, const std::string& scene, std::vector<std::unique_ptr<Object>>& roots) = 0;
+  // Builds one piece (data/pieces/<name>.json) on its own, the same way; for what the engine
+  // shows over any scene. A source without pieces says so.
+  virtual std::string buildPiece(Engine&, const std::string& /*piece*/, std::unique_ptr<Object>& /*root*/) {
+    return "this scene source has no pieces";
+  }
 };
 
 }  // namespace pimble

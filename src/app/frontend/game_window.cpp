@@ -56,7 +56,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   const std::string dataDir = resolveDataDir(o);
   std::string settingsError;
   const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
-  EngineServices services = makeGameServices(o, dataDir);
+  std::vector<std::string> setupProblems;
+  EngineServices services = makeGameServices(o, dataDir, &setupProblems);
   auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
   const std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
   // The window draws SVG pictures again at its own density; it needs to know which textures
@@ -88,6 +89,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
              std::to_string(w->display_.refreshRate) + " Hz");
   engine.log(soundError.empty() ? "sound: SDL_mixer" : soundError + "; playing silently");
   if (!settingsError.empty()) engine.log(settingsError);
+  for (const auto& p : setupProblems) engine.log(p);
   for (const auto& p : prefsProblems) engine.log("preferences: " + p);
 
   const WindowSize out = w->display_.outputSize();

@@ -19,7 +19,7 @@ const char* usageText() {
   return "usage: pimbletot [--headless] [--check-data] [--data DIR] [--scene NAME] [--prefs FILE] [--seed N]\n"
          "                 [--fps N] [--seconds S] [--input FILE] [--network online|offline]\n"
          "                 [--ads never|SECONDS] [--dump FILE|-] [--screenshot FILE] [--server URL]\n"
-         "                 [--pictures DIR]\n";
+         "                 [--pictures DIR] [--gate refuse|pass|ask]\n";
 }
 
 std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
@@ -78,6 +78,17 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
         o.adsDelay = -1;
       } else if (!number(v, o.adsDelay) || o.adsDelay < 0) {
         return error = "--ads is never or a number of seconds, not \"" + v + "\"", std::nullopt;
+      }
+    } else if (a == "--gate") {
+      if (!value(v)) return std::nullopt;
+      if (v == "refuse") {
+        o.gate = GateAnswer::Refuse;
+      } else if (v == "pass") {
+        o.gate = GateAnswer::Pass;
+      } else if (v == "ask") {
+        o.gate = GateAnswer::Person;
+      } else {
+        return error = "--gate is refuse, pass or ask, not \"" + v + "\"", std::nullopt;
       }
     } else {
       error = "unknown argument \"" + a + "\"";

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/parental_gate.h"
+
 namespace pimble {
 
 struct RunOptions {
@@ -22,6 +24,9 @@ struct RunOptions {
   std::string screenshotFile;
   std::string server;  // development server for the maker's texts and pictures
   std::string picturesDir;  // headless: photos are written here (else only recorded)
+  // Who answers the grown-up gate in a headless run: refuse (nothing opens unless asked), pass,
+  // or the input script's own presses (ask). The window always leaves it to the person.
+  GateAnswer gate = GateAnswer::Refuse;
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to one line.

@@ -66,6 +66,9 @@ json dumpGame(Engine& engine) {
   d["sounds"] = sounds;
   d["ads"] = entries(journal.ads, "call");
   d["urls"] = entries(journal.urls, "url");
+  json gates = json::array();
+  for (const auto& g : journal.gates) gates.push_back({{"time", g.time}, {"url", g.url}, {"outcome", g.outcome}});
+  d["gates"] = gates;
   d["files"] = entries(journal.files, "file");
   json scenes = json::array();
   for (const auto& s : journal.scenes) scenes.push_back({{"scene", s.scene}, {"time", s.time}});

@@ -1,6 +1,7 @@
 #include "app/runner/game_setup.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "game/game_components.h"
 #include "platform/asset_library.h"
 #include "platform/engine_components.h"
+#include "platform/json_file.h"
 #include "platform/preferences.h"
 #include "platform/registry.h"
 #include "platform/scene_loader.h"
@@ -57,7 +59,31 @@ BuildSettings readBuildSettings(const RunOptions& o, const std::string& dataDir)
   return settings;
 }
 
-EngineServices makeGameServices(const RunOptions& o, const std::string& dataDir) {
+bool readParentalGate(const std::string& dataDir, std::string& error) {
+  const std::string file = dataDir + "/settings.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;
+  nlohmann::json doc;
+  if (!readJsonFile(file, file, doc, error)) return true;
+  if (!doc.is_object() || !doc.contains("parentalGate")) return true;
+  const nlohmann::json& value = doc["parentalGate"];
+  if (!value.is_boolean()) {
+    error = file + ": \"parentalGate\": expected true or false; the grown-up gate stays on";
+    return true;
+  }
+  return value.get<bool>();
+}
+
+TextTable readTexts(const std::string& dataDir, const std::string& language, std::string& error) {
+  const std::string file = dataDir + "/texts.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  TextTable texts = TextTable::fromFile(file, error);
+  texts.setLanguage(language);
+  return texts;
+}
+
+EngineServices makeGameServices(const RunOptions& o, const std::string& dataDir, std::vector<std::string>* problems) {
   EngineServices s;
   s.registry = makeGameRegistry();
   const std::string prefsPath = o.prefsFile.empty() ? defaultPreferencesPath() : o.prefsFile;
@@ -66,6 +92,11 @@ EngineServices makeGameServices(const RunOptions& o, const std::string& dataDir)
   s.scenes = std::make_shared<DataSceneSource>(dataDir, s.assets);
   s.settings = std::make_shared<const BuildSettings>(readBuildSettings(o, dataDir));
   s.seed = o.seed;
+  std::string gateError, textsError;
+  s.parentalGate = readParentalGate(dataDir, gateError);
+  s.texts = std::make_shared<const TextTable>(readTexts(dataDir, desktopLanguage(), textsError));
+  for (const std::string* e : {&gateError, &textsError})
+    if (problems && !e->empty()) problems->push_back(*e);
   return s;
 }
 

@@ -3,10 +3,12 @@
 // data/, and the engine built from them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/runner/command_line.h"
 #include "platform/build_settings.h"
 #include "platform/engine.h"
+#include "platform/text_table.h"
 
 namespace pimble {
 
@@ -27,8 +29,20 @@ std::string resolveDataDir(const RunOptions& options);
 // $PIMBLETOT_SERVER, else from the file. A missing or broken file gives empty settings.
 BuildSettings readBuildSettings(const RunOptions& options, const std::string& dataDir);
 
+// Whether addresses wait behind the grown-up gate: "parentalGate" of data/settings.json. A file or
+// value that cannot be read keeps the gate on (and sets `error`): a child's game fails closed.
+// Without the file or the key the gate is on.
+bool readParentalGate(const std::string& dataDir, std::string& error);
+
+// The words for grown-ups of data/texts.json in `language` (English when it is not there); a
+// data folder without the file has no texts.
+TextTable readTexts(const std::string& dataDir, const std::string& language, std::string& error);
+
 // An engine for the game with the devices left empty (the caller adds them), its preferences
-// from the options' file, and the scenes and assets of the data folder.
-EngineServices makeGameServices(const RunOptions& options, const std::string& dataDir);
+// from the options' file, the scenes and assets of the data folder, the grown-up gate as
+// data/settings.json sets it and the texts in the desktop's language. What could not be read
+// is added to `problems`, for the engine's log.
+EngineServices makeGameServices(const RunOptions& options, const std::string& dataDir,
+                                std::vector<std::string>* problems = nullptr);
 
 }  // namespace pimble

@@ -86,7 +86,8 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   std::string settingsError;
   const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
 
-  EngineServices services = makeGameServices(o, dataDir);
+  std::vector<std::string> setupProblems;
+  EngineServices services = makeGameServices(o, dataDir, &setupProblems);
   addSvgDecoder(*services.assets);
   auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
   std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
@@ -102,7 +103,9 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   Engine engine(std::move(services));
   engine.setScreenSize(settings.screenWidth, settings.screenHeight);
   if (!settingsError.empty()) engine.log(settingsError);
+  for (const auto& p : setupProblems) engine.log(p);
   for (const auto& p : prefsProblems) engine.log("preferences: " + p);
+  engine.gate().setAnswer(o.gate);
   std::optional<double> adDelay;
   if (o.adsDelay >= 0) adDelay = o.adsDelay;
   auto scripted = std::make_unique<ScriptedAds>(engine.journal(), adDelay, [&engine] { return engine.time().time; });
