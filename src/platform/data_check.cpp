@@ -71,9 +71,8 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
     std::string error;
     const TextTable table = TextTable::fromFile(texts, error);
     if (!error.empty()) problems.push_back(error);
-    for (const std::string& missing : table.missingKeys())
-      problems.push_back(texts + ": " + missing.substr(0, missing.find(':')) + " lacks \"" +
-                         missing.substr(missing.find(": ") + 2) + "\" (it reads in English)");
+    for (const auto& [language, key] : table.missingKeys())
+      problems.push_back(texts + ": " + language + " lacks \"" + key + "\" (it reads in English)");
   }
   return problems;
 }

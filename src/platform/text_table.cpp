@@ -17,6 +17,7 @@ TextTable TextTable::fromJson(const nlohmann::json& doc, const std::string& labe
   if (!doc.is_object()) return fail("expected {\"en\": {\"key\": \"text\", ...}, ...}");
   for (const auto& [language, texts] : doc.items()) {
     if (!texts.is_object()) return fail("\"" + language + "\": expected an object of texts");
+    table.texts_[language];  // a language with no texts yet is still the player's language
     for (const auto& [key, text] : texts.items()) {
       if (!text.is_string()) return fail("\"" + language + "\": \"" + key + "\": expected a text");
       table.texts_[language][key] = text.get<std::string>();
@@ -54,13 +55,13 @@ bool TextTable::has(const std::string& key) const {
   return english != texts_.end() && english->second.count(key);
 }
 
-std::vector<std::string> TextTable::missingKeys() const {
-  std::vector<std::string> out;
+std::vector<std::pair<std::string, std::string>> TextTable::missingKeys() const {
+  std::vector<std::pair<std::string, std::string>> out;
   auto english = texts_.find(kReference);
   if (english == texts_.end()) return out;
   for (const auto& [language, texts] : texts_)
     for (const auto& [key, text] : english->second)
-      if (!texts.count(key)) out.push_back(language + ": " + key);
+      if (!texts.count(key)) out.emplace_back(language, key);
   return out;
 }
 

@@ -9,6 +9,7 @@
 // English. The language comes from the system's locale, English when the game lacks it.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -32,8 +33,8 @@ class TextTable {
   // The text in the chosen language, else in English, else "".
   std::string text(const std::string& key) const;
   bool has(const std::string& key) const;
-  // Every English key another language lacks, "<language>: <key>", sorted.
-  std::vector<std::string> missingKeys() const;
+  // Every English key another language lacks, as (language, key), sorted.
+  std::vector<std::pair<std::string, std::string>> missingKeys() const;
 
  private:
   std::map<std::string, std::map<std::string, std::string>> texts_;  // language -> key -> text

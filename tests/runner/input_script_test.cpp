@@ -64,7 +64,7 @@ TEST(InputScript, ArgumentsKeepTheirKind) {
 
 TEST(CommandLine, ReadsTheRunnerOptions) {
   const char* argv[] = {"pimbletot", "--headless", "--scene", "Home", "--seed", "42", "--fps", "30", "--seconds", "5.5",
-                        "--network", "offline", "--ads", "1.5", "--dump", "-", "--prefs", "p.txt"};
+                        "--network", "offline", "--ads", "1.5", "--dump", "-", "--prefs", "p.txt", "--gate", "pass"};
   std::string error;
   auto o = parseCommandLine(int(std::size(argv)), argv, error);
   ASSERT_TRUE(o) << error;
@@ -77,13 +77,15 @@ TEST(CommandLine, ReadsTheRunnerOptions) {
   EXPECT_DOUBLE_EQ(o->adsDelay, 1.5);
   EXPECT_EQ(o->dumpFile, "-");
   EXPECT_EQ(o->prefsFile, "p.txt");
+  EXPECT_EQ(o->gate, GateAnswer::Pass);
+  EXPECT_EQ(parseCommandLine(1, argv, error)->gate, GateAnswer::Refuse) << "scripted runs open nothing unless asked";
 }
 
 TEST(CommandLine, BadArgumentsGiveOneLine) {
   const std::vector<std::vector<const char*>> cases = {
       {"pimbletot", "--fps", "0"},        {"pimbletot", "--fps"},          {"pimbletot", "--seconds", "-1"},
       {"pimbletot", "--network", "wifi"}, {"pimbletot", "--ads", "soon"},  {"pimbletot", "--frobnicate"},
-      {"pimbletot", "--seed", "x"},
+      {"pimbletot", "--seed", "x"},       {"pimbletot", "--gate", "open"},
   };
   for (const auto& argv : cases) {
     std::string error;
