@@ -1,6 +1,6 @@
 // Every component class the game registers is placed in at least one of the game's scenes
-// (directly, in a piece a scene places, or in a template a scene clones), so no behaviour is
-// only ever exercised by a test fixture. The few the scene data has no use for say why.
+// (directly, in a piece a scene places or the engine shows over any scene, or in a template a
+// scene clones), so no behaviour is only ever exercised by a test fixture. The few the scene data has no use for say why.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/game_setup.h"
+#include "platform/parental_gate.h"
 #include "platform/registry.h"
 
 namespace pimble {
@@ -43,6 +44,8 @@ class ScenePlaces {
   explicit ScenePlaces(fs::path data) : data_(std::move(data)) {
     for (const auto& entry : fs::directory_iterator(data_ / "scenes"))
       if (entry.path().extension() == ".json") read(entry.path());
+    // The engine builds the grown-up gate's piece over whatever scene is on screen.
+    read(data_ / "pieces" / (std::string(ParentalGate::kPiece) + ".json"));
   }
   // Class name -> the first file (scene, or piece or template a scene uses) that places it.
   const std::map<std::string, std::string>& placed() const { return placed_; }
