@@ -1,10 +1,11 @@
-"""The grown-up gate: a calm panel with a grown-up's hand over a padlock, a big round button
-with a padlock that a grown-up holds while the ring around it fills, the ring's pale track and
-one lit segment (the scene turns twelve copies around the button)."""
+"""The grown-up gate: a calm panel, a hint without words (a fingertip holding a button while its
+ring fills), a big round button with a padlock that a grown-up holds while the ring around it
+fills, the ring's pale track and one lit segment (the piece turns twelve copies around the
+button)."""
 
 import math
 
-from svgkit import OUTLINE, WHITE, SKY, LILAC, SUNNY, TEAL, GRAPE, Doc, circle, ellipse, path, rect, stroke, alpha, light, dark, mix, f
+from svgkit import OUTLINE, WHITE, SKY, LILAC, SUNNY, TEAL, Doc, circle, ellipse, path, rect, stroke, alpha, light, dark, mix, f
 import ui
 
 SW = 5
@@ -36,15 +37,7 @@ def hold_button():
 
 def arc_path(r, a0, a1):
     """Centre line of an arc around the ring picture's centre, angles in degrees from the top."""
-    c = RING / 2
-
-    def point(a):
-        t = math.radians(a - 90)
-        return c + r * math.cos(t), c + r * math.sin(t)
-
-    (x0, y0), (x1, y1) = point(a0), point(a1)
-    large = 1 if (a1 - a0) % 360 > 180 else 0
-    return "M %s %s A %s %s 0 %d 1 %s %s" % (f(x0), f(y0), f(r), f(r), large, f(x1), f(y1))
+    return arc_path_at(RING / 2, RING / 2, r, a0, a1)
 
 
 def ring_track():
@@ -60,20 +53,55 @@ def ring_segment():
     doc = Doc(RING, RING)
     step = 360.0 / SEGMENTS
     d = arc_path(RING_R, -step / 2 + 2.5, step / 2 - 2.5)
-    doc.add(path(d, "none", stroke(RING_W - 4, dark(SUNNY, 0.08)) + ' stroke-linecap="round"'))
+    doc.add(path(d, "none", stroke(RING_W - 4, dark(SUNNY, 0.08))))
     doc.add(path(arc_path(RING_R - 5, -step / 2 + 5, step / 2 - 5), "none",
-                 stroke(7, light(SUNNY, 0.5)) + ' stroke-linecap="round"'))
+                 stroke(7, light(SUNNY, 0.5))))
     return doc
 
 
+def hold_hint():
+    """How to pass, without words: a grown-up's fingertip pressing a small button while the ring
+    around it fills clockwise, an arrow at its leading end."""
+    doc = Doc(300, 200)
+    cx, cy, r = 140, 140, 36
+    doc.add(circle(cx, cy, r + 16, "none", stroke(12 + SW * 2)))
+    doc.add(circle(cx, cy, r + 16, "none", stroke(12, mix(WHITE, LILAC, 0.45))))
+    doc.add(path(arc_path_at(cx, cy, r + 16, 0, 250), "none", stroke(9, dark(SUNNY, 0.08))))
+    tip = math.radians(250 - 90)
+    tx, ty = cx + (r + 16) * math.cos(tip), cy + (r + 16) * math.sin(tip)
+    ahead = math.radians(250)  # the direction the ring grows in at its tip
+    ux, uy = math.cos(ahead), math.sin(ahead)
+    doc.add(path("M %s %s L %s %s L %s %s Z" % (f(tx + ux * 16), f(ty + uy * 16), f(tx - uy * 12), f(ty + ux * 12),
+                                                f(tx + uy * 12), f(ty - ux * 12)), dark(SUNNY, 0.08), stroke(3)))
+    doc.add(circle(cx, cy, r, doc.lit(TEAL, cx, cy, r), stroke(SW)))
+    # the fingertip comes down from the top right and rests on the button
+    skin = "#E8B48A"
+    doc.open_group("rotate(35 %s %s)" % (f(cx + 6), f(cy + 2)))
+    doc.add(rect(cx - 14, cy - 150, 40, 156, doc.linear([(0, light(skin, 0.25)), (100, skin)], 0, 0, 100, 0), 20,
+                 stroke(SW)))
+    doc.add(rect(cx - 6, cy - 16, 24, 16, light(skin, 0.55), 8, stroke(3, dark(skin, 0.25))))
+    doc.add(path("M %s %s Q %s %s %s %s" % (f(cx - 8), f(cy - 52), f(cx + 6), f(cy - 47), f(cx + 20), f(cy - 52)),
+                 "none", stroke(3, dark(skin, 0.3))))
+    doc.close_group()
+    return doc
+
+
+def arc_path_at(cx, cy, r, a0, a1):
+    """An arc around (cx, cy) from a0 to a1 degrees, measured clockwise from the top."""
+    def point(a):
+        t = math.radians(a - 90)
+        return cx + r * math.cos(t), cy + r * math.sin(t)
+
+    (x0, y0), (x1, y1) = point(a0), point(a1)
+    large = 1 if (a1 - a0) % 360 > 180 else 0
+    return "M %s %s A %s %s 0 %d 1 %s %s" % (f(x0), f(y0), f(r), f(r), large, f(x1), f(y1))
+
+
 def gate_panel():
-    """A tall calm panel; the grown-up's big hand rests on a padlock at the top, where the
-    instruction sits below it."""
+    """A tall calm panel: the hint at the top, the grown-ups' words under it, the hold button
+    in the lower half (the scene places those)."""
     doc = Doc(560, 760)
     ui.panel_shape(doc, 10, 10, 540, 740, SKY)
-    cx, cy = 280, 118
-    doc.add(circle(cx, cy, 70, doc.lit(GRAPE, cx, cy, 70), stroke(SW)))
-    padlock(doc, cx, cy - 4, 0.78, body=light(SUNNY, 0.1))
     return doc
 
 
@@ -83,4 +111,5 @@ def pictures():
         "gate/hold_button.svg": hold_button(),
         "gate/ring_track.svg": ring_track(),
         "gate/ring_segment.svg": ring_segment(),
+        "gate/hold_hint.svg": hold_hint(),
     }
