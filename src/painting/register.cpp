@@ -1,10 +1,13 @@
 #include "game/subsystems.h"
+#include "painting/clear_matla.h"
+#include "painting/paint.h"
 #include "platform/registry.h"
 
 namespace pimble {
 
 void registerPaintingComponents(Registry& registry) {
-  (void)registry;
+  registry.add<Paint>("Paint");
+  registry.add<ClearMatla>("ClearMatla");
 }
 
 }  // namespace pimble

@@ -18,6 +18,7 @@ namespace pimble {
 class Object;
 class Component;
 struct Sprite;
+class Texture;
 struct AudioClip;
 struct AnimatorController;
 
@@ -191,6 +192,15 @@ template <>
 struct FieldTraits<std::shared_ptr<AnimatorController>>
     : AssetTraits<AnimatorController, &DataContext::controller> {
   static const char* typeName() { return "animation controller"; }
+};
+
+// A texture is named as a sprite is ("art/mask.svg"); the field holds that sprite's texture, the
+// very one every sprite of the picture shows, so edits to it show wherever the picture does.
+template <>
+struct FieldTraits<std::shared_ptr<Texture>> {
+  static const char* typeName() { return "texture"; }
+  static std::string read(std::shared_ptr<Texture>& v, const nlohmann::json& j, DataContext& ctx);
+  static void copy(std::shared_ptr<Texture>& dst, const std::shared_ptr<Texture>& src, const Remap&) { dst = src; }
 };
 
 template <class E>

@@ -42,6 +42,13 @@ void Texture::setPixels(std::vector<Rgba> pixels) {
   if (x1 >= 0) markDirty(x0, y0, x1, y1);
 }
 
+void Texture::markChanged(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, width_ - 1), y1 = std::min(y1, height_ - 1);
+  if (x0 > x1 || y0 > y1) return;
+  markDirty(x0, y0, x1, y1);
+}
+
 std::optional<DirtyRect> Texture::takeDirtyRect() {
   if (!dirty_) return std::nullopt;
   dirty_ = false;

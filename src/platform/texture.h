@@ -38,6 +38,12 @@ class Texture {
   // Replaces every pixel; a vector of the wrong size is ignored.
   void setPixels(std::vector<Rgba> pixels);
 
+  // Bulk writes for painters that change many pixels a frame: write through mutablePixels()
+  // (same layout as pixels()), then name the bounding box of what changed so it joins the
+  // dirty rectangle. Corners are inclusive and clipped to the texture.
+  Rgba* mutablePixels() { return pixels_.data(); }
+  void markChanged(int x0, int y0, int x1, int y1);
+
   // Tells the renderer the pixels changed: it re-uploads when version() moves.
   void apply() { ++version_; }
   uint64_t version() const { return version_; }

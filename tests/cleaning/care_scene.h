@@ -28,6 +28,7 @@ inline EngineServices careServices() {
   registerCleaningComponents(*r);
   registerToolActionComponents(*r);
   registerFeedingComponents(*r);
+  registerPaintingComponents(*r);
   EngineServices s;
   s.registry = r;
   return s;
