@@ -50,6 +50,12 @@ void returnHiddenTool(const Handle<Object>& tool) {
   if (DrapItem* d = toolOf(tool)) d->SetPosDefault_MoveEff(false);
 }
 
+void switchGroups(const Handle<Object>& finished, const Handle<Object>& next) {
+  if (finished)
+    if (auto* slide = finished->getComponent<TweenManager>()) slide->MoveToNewPosition(true);
+  if (next) next->setActive(true);
+}
+
 void playCleanSound(Component& step, const std::shared_ptr<AudioClip>& clip) {
   AudioSource* player = step.object().getComponent<AudioSource>();
   if (!player || player->isPlaying()) return;

@@ -53,6 +53,10 @@ void stopAndSlideBack(Object& tool, bool removeAtEnd);
 // The tool an action hid at the target shows again and glides home unusable.
 void returnHiddenTool(const Handle<Object>& tool);
 
+// The finished group of tools slides to its new place (its TweenManager) and goes when it
+// arrives, while the next group comes in.
+void switchGroups(const Handle<Object>& finished, const Handle<Object>& next);
+
 // The clean sound: when sound is on, a clip is set and the step's own player is idle, the clip
 // plays once at volume 1. Called in every contact step, so rubbing repeats it back to back.
 void playCleanSound(Component& step, const std::shared_ptr<AudioClip>& clip);

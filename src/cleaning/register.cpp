@@ -3,10 +3,12 @@
 #include "cleaning/clear_bubble_screen2.h"
 #include "cleaning/clear_kemduong.h"
 #include "cleaning/clear_kemduongthe.h"
+#include "cleaning/clear_longmayroi.h"
 #include "cleaning/clear_tannhan.h"
 #include "cleaning/clear_tocroi.h"
 #include "cleaning/clear_vunbanh.h"
 #include "cleaning/clear_water.h"
+#include "cleaning/creat_eff_longmay.h"
 #include "cleaning/drap_phan.h"
 #include "cleaning/drap_thuoc.h"
 #include "cleaning/khanmat.h"
@@ -15,6 +17,7 @@
 #include "cleaning/ruamat.h"
 #include "cleaning/show_kem.h"
 #include "cleaning/show_kemduongda.h"
+#include "cleaning/tomatla.h"
 #include "game/subsystems.h"
 #include "platform/registry.h"
 
@@ -38,6 +41,9 @@ void registerCleaningComponents(Registry& registry) {
   registry.add<ClearBubble>("ClearBubble");
   registry.add<ClearBubble_Screen2>("ClearBubble_Screen2");
   registry.add<Ruamat>("Ruamat");
+  registry.add<Tomatla>("Tomatla");
+  registry.add<ClearLongmayroi>("ClearLongmayroi");
+  registry.add<CreatEffLongmay>("CreatEffLongmay");
 }
 
 }  // namespace pimble

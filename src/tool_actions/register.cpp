@@ -6,10 +6,14 @@
 #include "tool_actions/action_sucmieng.h"
 #include "tool_actions/check_action_danhrang.h"
 #include "tool_actions/drap_cocnuoc.h"
+#include "tool_actions/drap_cucumber.h"
 #include "tool_actions/drap_daugoi.h"
+#include "tool_actions/drap_hop_kem.h"
 #include "tool_actions/drap_shower.h"
+#include "tool_actions/duachuot.h"
 #include "tool_actions/suaruamat.h"
 #include "tool_actions/suatam.h"
+#include "tool_actions/trimun_mui.h"
 #include "tool_actions/voisen.h"
 
 namespace pimble {
@@ -26,6 +30,10 @@ void registerToolActionComponents(Registry& registry) {
   registry.add<Suaruamat>("Suaruamat");
   registry.add<Action_Suaruamat>("Action_Suaruamat");
   registry.add<Voisen>("Voisen");
+  registry.add<DrapHopKem>("DrapHopKem");
+  registry.add<DrapCucumber>("DrapCucumber");
+  registry.add<Duachuot>("Duachuot");
+  registry.add<Trimun_mui>("Trimun_mui");
 }
 
 }  // namespace pimble
