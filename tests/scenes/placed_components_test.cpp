@@ -37,6 +37,15 @@ const std::map<std::string, std::string> kUnplaced = {
 const std::map<std::string, std::string> kAwaitingScene = {
     {"ControlShow4", "Play6"},
     {"ChangeModelWithIndex", "Play6"},
+    {"Paint", "Play5"},
+    {"ClearMatla", "Play5"},
+    {"DrapHopKem", "Play5"},
+    {"Tomatla", "Play5"},
+    {"DrapCucumber", "Play5"},
+    {"Duachuot", "Play5"},
+    {"Trimun_mui", "Play6"},
+    {"ClearLongmayroi", "Play6"},
+    {"CreatEffLongmay", "Play6"},
 };
 
 class ScenePlaces {
