@@ -6,7 +6,7 @@ slices, the nose strip and the nose spots, stray brow hairs, the tweezers and th
 The mask pictures are drawn over the baby's face: their frame is centred 0.25 units below the
 head's centre, and the holes for the eyes and the mouth sit where the baby's parts sit.
 
-Usage: scripts/art/mask_props.py [data/art]    writes data/art/props/mask_*.svg
+Usage: scripts/art/mask_props.py [data/art]    writes data/art/props/mask_*.svg and data/art/ui/mask_*.svg
 """
 
 import math
@@ -246,6 +246,19 @@ def brow_brush_head():
     return doc
 
 
+def replay_button():
+    """Round coral button with a curved arrow: play the level again."""
+    doc = Doc(150, 150)
+    doc.add(circle(75, 75, 66, doc.radial_us([(0, light(CORAL, 0.45)), (70, CORAL), (100, dark(CORAL, 0.2))],
+                                             55, 50, 80), stroke(SW)))
+    arc = "M 104 58 A 34 34 0 1 0 108 92"
+    doc.add(path(arc, "none", stroke(22, OUTLINE)))
+    doc.add(path(arc, "none", stroke(13, WHITE)))
+    doc.add(path("M 90 38 L 122 46 L 104 74 Z", WHITE, stroke(4)))
+    doc.add(ellipse(52, 40, 18, 9, WHITE, alpha(0.45)))
+    return doc
+
+
 def pictures():
     return {
         "props/mask_face.svg": face_mask(),
@@ -268,6 +281,7 @@ def pictures():
         "props/mask_tweezers.svg": tweezers(),
         "props/mask_brow_brush.svg": brow_brush(),
         "props/mask_brow_brush_head.svg": brow_brush_head(),
+        "ui/mask_btn_replay.svg": replay_button(),
     }
 
 

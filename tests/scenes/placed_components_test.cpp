@@ -38,12 +38,6 @@ const std::map<std::string, std::string> kUnplaced = {
 
 // Classes placed by a scene still being written: excused only while that scene is missing.
 const std::map<std::string, std::string> kAwaitingScene = {
-    {"Paint", "Play5"},
-    {"ClearMatla", "Play5"},
-    {"DrapHopKem", "Play5"},
-    {"Tomatla", "Play5"},
-    {"DrapCucumber", "Play5"},
-    {"Duachuot", "Play5"},
 };
 
 class ScenePlaces {
