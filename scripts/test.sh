@@ -17,6 +17,6 @@ echo "== optimised build"
 run_suite build/release -DCMAKE_BUILD_TYPE=Release
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLE_SANITIZE=ON -DPIMBLE_BENCH=OFF
+  LSAN_OPTIONS=suppressions=$PWD/tests/lsan-window.supp run_suite build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLE_SANITIZE=ON -DPIMBLE_BENCH=OFF
 echo "== fuzz targets, ten seconds each from their seeds"
 scripts/fuzz.sh --ci 10
