@@ -60,7 +60,8 @@ for i in "${!targets[@]}"; do
 done
 # Per target: the executions and coverage each process reported at its end.
 for target in "${targets[@]}"; do
-  awk -v t="$target" '/stat::number_of_executed_units/ {runs += $2} /DONE/ || /^#[0-9]+.*cov:/ {for (i = 1; i <= NF; i++) if ($i == "cov:") cov = $(i + 1)}
+  # session.log repeats what the job processes wrote to their fuzz-N.log: counted once.
+  awk -v t="$target" 'FILENAME ~ /session.log$/ {next} /stat::number_of_executed_units/ {runs += $2} /DONE/ || /^#[0-9]+.*cov:/ {for (i = 1; i <= NF; i++) if ($i == "cov:") cov = $(i + 1)}
        END {printf "fuzz: %-22s %12d executions, coverage %s\n", t, runs, cov}' build/fuzz/logs/"$target"/*.log
 done
 found=$(find "$session" -type f | wc -l)
