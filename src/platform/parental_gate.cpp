@@ -56,9 +56,13 @@ void ParentalGate::buildOverlay() {
     engine_.log("the grown-up gate cannot be shown: " + error);
     return finish(GateOutcome::Refused);
   }
+  // The piece is laid out for the game's usual view, 10 units tall; a camera that shows more or
+  // less of the scene gets it scaled to fill the same part of the screen.
   if (const Camera* camera = engine_.mainCamera()) {
     const Vec3 eye = camera->object().position();
     root->setPosition({eye.x, eye.y, 0});
+    const float fit = camera->orthographicSize / kViewHalfHeight;
+    if (fit > 0) root->setLocalScale({fit, fit, 1});
   }
   Object& shown = engine_.adopt(std::move(root));
   engine_.dontDestroyOnLoad(&shown);

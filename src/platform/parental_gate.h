@@ -29,6 +29,7 @@ class ParentalGate {
   static constexpr float kHoldSeconds = 2.0f;
   static constexpr float kTimeoutSeconds = 10.0f;
   static constexpr const char* kPiece = "parental_gate";
+  static constexpr float kViewHalfHeight = 5;  // the view the piece is laid out for
 
   explicit ParentalGate(Engine& engine) : engine_(engine) {}
 

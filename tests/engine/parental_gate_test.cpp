@@ -162,6 +162,24 @@ TEST(ParentalGate, GivesBackThePauseItFoundAndAnswersOneAddressAtATime) {
   EXPECT_TRUE(g.engine->find("DialogQuit"));
 }
 
+TEST(ParentalGate, StandsInTheSamePlaceOnScreenWhateverTheCameraShows) {
+  Vec2 usual;
+  for (float size : {5.f, 2.5f, 8.f}) {
+    SCOPED_TRACE(size);
+    GateGame g;
+    g.engine->mainCamera()->orthographicSize = size;
+    g.engine->mainCamera()->object().setPosition({1, -2, -10});
+    g.engine->openUrl(kAddress);
+    const Vec2 hold = g.screen("Hold");
+    if (size == 5) usual = hold;
+    EXPECT_NEAR(hold.x, usual.x, 0.5);
+    EXPECT_NEAR(hold.y, usual.y, 0.5);
+    g.press(hold);
+    g.run(2.05);
+    EXPECT_EQ(g.device->opened, std::vector<std::string>{kAddress});
+  }
+}
+
 TEST(ParentalGate, OffOpensAtOnceWithNothingInTheWay) {
   GateGame g(false);
   g.engine->openUrl(kAddress);
