@@ -29,9 +29,6 @@ const std::map<std::string, std::string> kUnplaced = {
                     "dialog's own (PressButtonInDialogQuit); the silent press that also works while paused has no "
                     "button to serve"},
     {"PolygonCollider2D", "every target and tool in the scenes is a box or a circle"},
-    {"ControlShow4", "placed by the makeup panels that finish Play6, whose face-finishing half is all the scene has so far"},
-    {"ChangeModelWithIndex", "placed by the makeup panels that finish Play6, whose face-finishing half is all the scene has "
-                             "so far"},
     {"UiHitTester", "the scenes draw their buttons as sprites on the UI sorting layer, which already puts their "
                     "presses in front; no scene has an interface canvas whose presses scene objects must block"},
 };

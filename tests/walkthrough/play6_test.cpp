@@ -1,7 +1,9 @@
-// Level 6's face finishing played from its committed walkthrough: the mask washed off under the
-// sponge, the nose strip's stay, the stray hairs plucked and the brows brushed, each tool parked
-// or gone and the next offered in turn, then the next control starting level 7.
+// Level 6 played from its committed walkthrough: the mask washed off under the sponge, the nose
+// strip's stay, the stray hairs plucked and the brows brushed, each tool parked or gone and the
+// next offered in turn; then the makeup chosen from its panels, a photo kept as a real PNG, and
+// the next control starting level 7; a second launch shows the makeup again.
 #include "walkthrough.h"
+#include "walkthrough/wardrobe_checks.h"
 
 namespace pimble::walkthrough {
 namespace {
@@ -50,8 +52,42 @@ TEST_F(Play6Walkthrough, EachToolTakesItsTurn) {
   ASSERT_EQ(finished["scene"], "Play6");
   EXPECT_EQ(activeNamed(finished, "Longmayroi"), 0);
   EXPECT_TRUE(parked(finished, "BrowTools/BrowBrush"));
-  EXPECT_EQ((*object(finished, "BtnNext"))["animatorEnabled"], true);
+  EXPECT_EQ((*object(finished, "Makeup"))["animatorEnabled"], true) << "the makeup comes next";
   EXPECT_EQ(activeNamed(finished, "FinishEffect"), 1);
+  EXPECT_FALSE(object(finished, "Buttons/PhotoCorner")->at("activeInHierarchy")) << "the next control waits";
+}
+
+const std::vector<std::pair<std::string, std::string>> kMadeUp = {
+    {"Baby/Head/Mat", "art/dressup/eyes_green.svg"},       {"Baby/Head/Mimat", "art/dressup/lashes_long.svg"},
+    {"Baby/Head/Phanma", "art/dressup/blush_pink.svg"},    {"Baby/Head/Sonmoi", "art/dressup/lips_berry.svg"},
+    {"Baby/Head/Phanmat", "art/dressup/shadow_gold.svg"},  {"Baby/Head/Longmay", "art/dressup/brows_natural.svg"},
+};
+
+TEST_F(Play6Walkthrough, TheMakeupThenAPhotoThenTheNextControl) {
+  const json panels = playUntil(24.5);
+  EXPECT_TRUE(usable(panels, "Makeup/Canvas/Gr_Icon/IconMat"));
+  for (const auto& [layer, item] : kMadeUp) EXPECT_EQ(shows(panels, layer), "") << layer << " starts bare";
+
+  const json madeUp = playUntil(43.5);
+  for (const auto& [layer, item] : kMadeUp) EXPECT_EQ(shows(madeUp, layer), item) << layer;
+  EXPECT_FALSE(object(madeUp, "Makeup/Canvas")->at("activeInHierarchy")) << "done: the panels gave way";
+  EXPECT_TRUE(usable(madeUp, "Buttons/PhotoCorner/BtnCamera"));
+  EXPECT_TRUE(usable(madeUp, "Buttons/PhotoCorner/BtnNext/Button"));
+  EXPECT_EQ(pref(madeUp, "Mat"), 2);
+  EXPECT_EQ(pref(madeUp, "Phanmat"), 3);
+
+  Player fresh("Play6");
+  const json d = fresh.play(150, "", "--seed 3 " + picturesArgs(fresh));
+  const auto photos = savedPhotos(d, fresh);
+  ASSERT_EQ(photos.size(), 1u);
+  ASSERT_TRUE(photos[0]) << "the saved photo decodes";
+  EXPECT_EQ(photos[0]->width(), 480);
+  EXPECT_EQ(pref(d, "UnlockLevel7"), 1);
+  EXPECT_EQ(pref(d, "Sonmoi"), 2);
+
+  // A second launch on the same preference file: the same makeup before any tap.
+  const json again = fresh.play(1, "/dev/null");
+  for (const auto& [layer, item] : kMadeUp) EXPECT_EQ(shows(again, layer), item) << layer;
 }
 
 TEST_F(Play6Walkthrough, TheNextControlStartsLevelSevenThroughTheLoadingScreen) {
