@@ -5,7 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <vector>
+
+#include "app/runner/game_setup.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/sdl/frame_painter.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/svg_decoder.h"
 
 #include "painting/paint_surface.h"
 #include "platform/math.h"
@@ -93,7 +101,53 @@ void BM_PaintStrokeFrame(benchmark::State& state) {
   state.counters["times_faster"] = plainSeconds / ourSeconds;
   state.counters["frames"] = double(frames);
 }
-BENCHMARK(BM_PaintStrokeFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each pass runs both surfaces, so a fixed number of passes keeps the plain one from taking minutes.
+BENCHMARK(BM_PaintStrokeFrame)->Arg(0)->Arg(1)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A whole frame of level 6 while the child washes the mask off: the game's frame with the sponge
+// rubbing (a stamp, the step's coverage tests) and the frame drawn by SDL's software renderer,
+// the fallback when no accelerated renderer exists, with the mask's changed rectangle uploaded.
+void BM_WashingTheMaskFrame(benchmark::State& state) {
+  Screen screen;
+  RunOptions options;
+  options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-prefs.txt").string();
+  const std::string dataDir = resolveDataDir({});
+  EngineServices services = makeGameServices(options, dataDir);
+  addSvgDecoder(*services.assets);
+  auto renderer = std::make_unique<SdlRenderer>(*screen.sdl, false);
+  SdlRenderer& sdlRenderer = *renderer;
+  services.renderer = std::move(renderer);
+  Engine engine(std::move(services));
+  engine.setScreenSize(600, 1000);
+  engine.loadSceneNow("Play6");
+  if (engine.sceneName() != "Play6") {
+    state.SkipWithError("no scene Play6");
+    return;
+  }
+  for (int i = 0; i < 120; ++i) engine.frame(1.f / 60);
+  FramePainter painter(sdlRenderer, engine.assets());
+  Camera* camera = engine.mainCamera();
+  auto finger = [&](Vec2 world) { return camera->worldToScreen({world.x, world.y, 0}); };
+  engine.input().queuePointerDown(finger({-1.9f, -3.5f}));
+  engine.frame(1.f / 60);
+  painter.paint(engine, 600, 1000, nullptr);
+  // Back and forth across the forehead, where the mask is, a little lower each pass.
+  float x = -1.5f, dx = 0.06f, y = 1.9f;
+  const auto uploadedBefore = sdlRenderer.cache().stats().pixelsUploaded;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    x += dx;
+    if (x > 1.5f || x < -1.5f) dx = -dx, y = y > 0.4f ? y - 0.1f : 1.9f;
+    engine.input().queuePointerMove(finger({x, y}));
+    engine.frame(1.f / 60);
+    painter.paint(engine, 600, 1000, nullptr);
+    SDL_RenderFlush(screen.sdl.get());
+    ++frames;
+  }
+  state.counters["pixels_uploaded_per_frame"] =
+      double(sdlRenderer.cache().stats().pixelsUploaded - uploadedBefore) / double(std::max<int64_t>(frames, 1));
+}
+BENCHMARK(BM_WashingTheMaskFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pimble
