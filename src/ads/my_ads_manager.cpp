@@ -7,7 +7,7 @@
 
 namespace pimble {
 
-void MyAdsManager::describe(ClassBuilder<MyAdsManager>& c) { c.method("NextScreen", &MyAdsManager::NextScreen); }
+void MyAdsManager::describe(ClassBuilder<MyAdsManager>& c) { c.method("NextScreen", &MyAdsManager::NextScreen).opens({"Home"}); }
 
 MyAdsManager::ClassState& MyAdsManager::state(Engine& engine) { return engine.classState<ClassState>(); }
 

@@ -18,7 +18,10 @@ void Sound::describe(ClassBuilder<Sound>& c) {
       .method("SetMusicBG", &Sound::SetMusicBG)
       .method("TurnoffSoundBG", &Sound::TurnoffSoundBG)
       .method("PlayAudioBeautyful", &Sound::PlayAudioBeautyful)
-      .method("NextScreen", &Sound::NextScreen);
+      .method("NextScreen", &Sound::NextScreen)
+      .opens({"Home"});
+  // The start-up scene's music object opens Home by itself, 5 s after it starts.
+  c.loads({"Home"});
 }
 
 void Sound::awake() { engine().dontDestroyOnLoad(&object()); }

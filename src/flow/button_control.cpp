@@ -7,24 +7,40 @@
 
 namespace pimble {
 
+// Each start handler opens the loading screen, or its care scene straight away past the ad cap.
 void ButtonControl::describe(ClassBuilder<ButtonControl>& c) {
   c.method("QuitGame", &ButtonControl::QuitGame)
       .method("MoreGame", &ButtonControl::MoreGame)
       .method("Home", &ButtonControl::Home)
+      .opens({"Home"})
       .method("Play", &ButtonControl::Play)
+      .opens({"SelectChar"})
       .method("LoadChoose", &ButtonControl::LoadChoose)
+      .opens({"SelectChar"})
       .method("PlayGame0", &ButtonControl::PlayGame0)
+      .opens({"Play0"})
       .method("PlayGame1", &ButtonControl::PlayGame1)
+      .opens({"Loading", "Play1"})
       .method("PlayGame1b", &ButtonControl::PlayGame1b)
+      .opens({"Play1b"})
       .method("PlayGame2", &ButtonControl::PlayGame2)
+      .opens({"Loading", "Play2"})
       .method("PlayGame3", &ButtonControl::PlayGame3)
+      .opens({"Loading", "Play3"})
       .method("PlayGame4", &ButtonControl::PlayGame4)
+      .opens({"Loading", "Play4"})
       .method("ReadyGame5", &ButtonControl::ReadyGame5)
+      .opens({"Loading", "Ready5"})
       .method("PlayGame5", &ButtonControl::PlayGame5)
+      .opens({"Play5"})
       .method("ReplayGame5", &ButtonControl::ReplayGame5)
+      .opens({"Play5"})
       .method("PlayGame6", &ButtonControl::PlayGame6)
+      .opens({"Loading", "Play6"})
       .method("PlayGame7", &ButtonControl::PlayGame7)
-      .method("PlayGame8", &ButtonControl::PlayGame8);
+      .opens({"Loading", "Play7"})
+      .method("PlayGame8", &ButtonControl::PlayGame8)
+      .opens({"Play8"});
 }
 
 void ButtonControl::QuitGame() {

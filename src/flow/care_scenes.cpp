@@ -12,6 +12,12 @@ std::optional<std::string> careSceneFor(int sceneValue) {
   return "Play" + std::to_string(sceneValue);
 }
 
+std::vector<std::string> careSceneNames() {
+  std::vector<std::string> names;
+  for (int value = 0; value <= 8; ++value) names.push_back(*careSceneFor(value));
+  return names;
+}
+
 void openStoredCareScene(Engine& engine) {
   const int value = engine.prefs().getInt(progress::kScene);
   if (auto scene = careSceneFor(value)) {

@@ -7,6 +7,7 @@ namespace pimble {
 
 void Loading::describe(ClassBuilder<Loading>& c) {
   c.method("ShowInterStitial", &Loading::ShowInterStitial).method("Next", &Loading::Next);
+  c.loads(careSceneNames());
 }
 
 void Loading::start() { MyAdsManager::HideBanner(engine()); }

@@ -15,6 +15,7 @@ void LoadingScript::describe(ClassBuilder<LoadingScript>& c) {
       .method("startCaseone", &LoadingScript::startCaseone)
       .method("loadingCase", &LoadingScript::loadingCase)
       .method("doLoadingCount", &LoadingScript::doLoadingCount);
+  c.loads(careSceneNames());
 }
 
 namespace {

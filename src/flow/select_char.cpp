@@ -7,7 +7,9 @@
 namespace pimble {
 
 void SelectChar::describe(ClassBuilder<SelectChar>& c) {
-  c.method("Char1", &SelectChar::Char1).method("Char2", &SelectChar::Char2).method("Char3", &SelectChar::Char3);
+  c.method("Char1", &SelectChar::Char1).opens({"SelectLevel"});
+  c.method("Char2", &SelectChar::Char2).opens({"SelectLevel"});
+  c.method("Char3", &SelectChar::Char3).opens({"SelectLevel"});
 }
 
 void SelectChar::choose(int skin) {

@@ -1,6 +1,7 @@
 #include "platform/data_check.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "platform/object_builder.h"
 #include "platform/registry.h"
 #include "platform/scene_loader.h"
+#include "platform/scene_paths.h"
 #include "platform/text_table.h"
 
 namespace pimble {
@@ -22,12 +24,13 @@ std::shared_ptr<const Registry> borrow(const Registry& registry) {
 
 }  // namespace
 
-std::vector<std::string> checkData(const std::string& dataDir, const Registry& registry) {
+std::vector<std::string> checkData(const std::string& dataDir, const Registry& registry,
+                                   const std::string& startScene) {
   AssetLibrary assets(dataDir);
-  return checkData(assets, registry);
+  return checkData(assets, registry, startScene);
 }
 
-std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registry) {
+std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registry, const std::string& startScene) {
   // Non-owning: the engine is gone before this function returns.
   std::shared_ptr<AssetLibrary> shared(std::shared_ptr<AssetLibrary>(), &assets);
   EngineServices services;
@@ -51,10 +54,19 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
   }
   DataSceneSource scenes(assets.dataDir(), shared);
   std::set<std::string> placed;
-  for (const std::string& name : scenes.sceneNames()) {
+  std::map<std::string, std::vector<SceneLink>> links;
+  const std::vector<std::string> sceneNames = scenes.sceneNames();
+  bool allBuilt = true;
+  for (const std::string& name : sceneNames) {
     std::vector<std::unique_ptr<Object>> roots;
-    note(scenes.buildScene(*engine, name, roots, &placed));
+    const std::vector<std::string> sceneProblems = scenes.buildScene(*engine, name, roots, &placed);
+    note(sceneProblems);
+    allBuilt = allBuilt && sceneProblems.empty();
+    links[name] = sceneLinks(roots, assets.dataDir() + "/scenes/" + name + ".json");
   }
+  // A scene that does not build shows none of its paths, so reachability waits for sound scenes.
+  note(checkScenePaths(links, std::set<std::string>(sceneNames.begin(), sceneNames.end()),
+                       allBuilt ? startScene : "", assets.dataDir() + "/scenes"));
   // A piece is checked where it is placed, with the scene its paths reach into; one that no
   // scene places yet is built on its own.
   for (const std::string& name : assets.pieceNames()) {

@@ -38,6 +38,7 @@ struct MethodInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
   std::function<void(Component&, const Arg&)> call;
+  std::vector<std::string> opens;  // the scenes it may load, for the data check's map of the game
 };
 
 struct ClassInfo {
@@ -46,6 +47,8 @@ struct ClassInfo {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // Scenes a component of the class loads by itself once it is placed (after a wait, say).
+  std::vector<std::string> loadsScenes;
 
   const FieldInfo* findField(const std::string& name) const;
   const MethodInfo* findMethod(const std::string& name) const;
@@ -108,6 +111,18 @@ class ClassBuilder {
   }
   ClassBuilder& method(const std::string& name, void (T::*fn)(std::string)) {
     return add(name, ArgKind::Text, [fn](T& t, const Arg& a) { (t.*fn)(std::get<std::string>(a)); });
+  }
+
+  // The scenes the method described last may load when scene data calls it; the data check
+  // follows them to find scenes nothing leads to and handlers that lead nowhere.
+  ClassBuilder& opens(std::vector<std::string> scenes) {
+    info_.methods.back().opens = std::move(scenes);
+    return *this;
+  }
+  // The scenes a component of this class loads by itself wherever a scene places it.
+  ClassBuilder& loads(std::vector<std::string> scenes) {
+    info_.loadsScenes = std::move(scenes);
+    return *this;
   }
 
  private:

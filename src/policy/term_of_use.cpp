@@ -7,7 +7,7 @@ namespace pimble {
 
 void TermOfUse::describe(ClassBuilder<TermOfUse>& c) {
   c.field("npt", &TermOfUse::npt);
-  c.method("OpenLinkHome", &TermOfUse::OpenLinkHome).method("PressOK", &TermOfUse::PressOK);
+  c.method("OpenLinkHome", &TermOfUse::OpenLinkHome).method("PressOK", &TermOfUse::PressOK).opens({"HomeLoading"});
   c.method("ClosePopup", &TermOfUse::ClosePopup).method("DestroyPopup", &TermOfUse::DestroyPopup);
 }
 

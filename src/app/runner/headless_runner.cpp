@@ -140,7 +140,9 @@ int runDataCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::string dataDir = resolveDataDir(o);
   AssetLibrary assets(dataDir);
   addSvgDecoder(assets);
-  const std::vector<std::string> errors = checkData(assets, *makeGameRegistry());
+  std::string settingsError;
+  const ProjectSettings project = readProjectSettings(dataDir, settingsError);
+  const std::vector<std::string> errors = checkData(assets, *makeGameRegistry(), project.startScene);
   for (const auto& e : errors) err << e << "\n";
   if (!errors.empty()) {
     err << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in " << dataDir << "\n";
