@@ -35,8 +35,9 @@ std::string commandLine() {
 // the first through the loading screen.
 const std::vector<std::string> kPath = {"Start", "Home",  "SelectChar", "SelectLevel", "Loading", "Play1",
                                         "Play1b", "Loading", "Play2",  "Loading",     "Play3",   "Play0",
-                                        "Loading", "Play4", "Loading", "Ready5"};
-constexpr int kLevelsUnlocked = 5;
+                                        "Loading", "Play4", "Loading", "Ready5",  "Play5",   "Loading",
+                                        "Play6",   "Loading", "Play7", "Home"};
+constexpr int kLevelsUnlocked = 7;
 
 TEST(WholeGame, FromAFreshStartThroughEveryLevelInOrder) {
   Player player("whole-game");
@@ -52,6 +53,10 @@ TEST(WholeGame, FromAFreshStartThroughEveryLevelInOrder) {
   for (int level = 1; level <= kLevelsUnlocked; ++level)
     EXPECT_EQ(pref(d, "UnlockLevel" + std::to_string(level)), 1) << "level " << level;
   EXPECT_EQ(pref(d, "Mauda_Character"), 1) << "the second skin";
+  // The layer choices of the makeup and the wardrobe, and a photo kept in each.
+  for (const char* layer : {"Mat", "Mimat", "Phanma", "Sonmoi", "Phanmat", "Longmay", "Ao", "Quan", "No", "Dochoi"})
+    EXPECT_GE(pref(d, layer), 1) << layer;
+  EXPECT_EQ(d["files"].size(), 2u) << "the makeup's photo and the wardrobe's";
 
   // Every loading screen leaves under a full-screen ad.
   const json& entered = d["scenes"];
