@@ -151,7 +151,7 @@ void Animation::update(float gameSeconds) {
   std::vector<Handle<Animator>> animators;
   for (Animator* a : engine_.findAll<Animator>()) animators.emplace_back(a);
   for (const Handle<Animator>& h : animators)
-    if (Animator* a = h.get(); a && a->isActiveAndEnabled()) a->advance(gameSeconds);
+    if (Animator* a = h.get(); a && a->isActiveAndEnabled()) a->advance(engine_.paused() ? 0.f : gameSeconds);
 }
 
 }  // namespace pimble

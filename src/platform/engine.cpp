@@ -144,7 +144,8 @@ void Engine::frame(float realSeconds) {
 
   physicsDebt_ += time_.deltaTime;
   time_.stepsThisFrame = 0;
-  while (physicsDebt_ >= GameTime::kFixedStep - 1e-7) {
+  // A pause that begins in a contact call holds the steps still owed until the game resumes.
+  while (!paused() && physicsDebt_ >= GameTime::kFixedStep - 1e-7) {
     physicsDebt_ -= GameTime::kFixedStep;
     if (time_.stepsThisFrame == kMaxStepsPerFrame) {
       physicsDebt_ = 0;
@@ -158,9 +159,11 @@ void Engine::frame(float realSeconds) {
   dispatchPointer();
   runPendingStarts();
   runUpdates();
+  // Game-time work stops the moment the time scale becomes 0, even halfway through a frame:
+  // what falls due while paused waits for the first frame after the resume.
   scheduler_->update();
-  tweens_->update(time_.deltaTime);
-  animation_->update(time_.deltaTime);
+  tweens_->update(paused() ? 0.f : time_.deltaTime);
+  animation_->update(paused() ? 0.f : time_.deltaTime);
   audio_->update(realSeconds);
   http_->poll();
   ads_->update(realSeconds);

@@ -29,6 +29,7 @@ bool Scheduler::pending(const Component& target) const {
 }
 
 void Scheduler::update() {
+  if (engine_.paused()) return;
   const double now = engine_.time().time;
   std::erase_if(calls_, [](const Call& c) { return !c.target; });
   // Each call due now runs once this frame, earliest first; calls scheduled while running wait.
@@ -40,6 +41,7 @@ void Scheduler::update() {
     return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
   for (const Call& d : due) {
+    if (engine_.paused()) return;  // a call that paused the game holds the rest until the resume
     auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == d.order; });
     if (it == calls_.end()) continue;  // cancelled by an earlier call this frame
     Component* target = it->target.get();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/engine.h"
 #include "platform/object.h"
 
 namespace pimble {
@@ -97,13 +98,14 @@ uint64_t TweenEngine::to(Object& target, TweenProperty property, Vec3 end, float
 }
 
 void TweenEngine::update(float gameSeconds) {
-  const double dt = gameSeconds > 0 ? gameSeconds : 0;  // negative or NaN: time stands still
+  double dt = gameSeconds > 0 ? gameSeconds : 0;  // negative or NaN: time stands still
   Impl& m = *impl_;
   for (Tween& t : m.starting) m.active.push_back(std::move(t));
   m.starting.clear();
 
   for (Tween& t : m.active) {
     if (t.done) continue;
+    if (dt > 0 && engine_.paused()) dt = 0;  // a callback paused the game: the rest hold still
     Object* o = liveTarget(t);
     if (!o) {
       t.done = true;  // the object is gone: no value, no callback

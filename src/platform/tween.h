@@ -82,7 +82,7 @@ class TweenEngine {
 
  private:
   struct Impl;
-  [[maybe_unused]] Engine& engine_;  // kept for services a tween may need (logging, time)
+  Engine& engine_;  // a pause that begins in a callback stops the remaining tweens
   std::unique_ptr<Impl> impl_;
 };
 
