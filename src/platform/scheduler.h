@@ -11,6 +11,7 @@ namespace pimble {
 
 class Component;
 class Engine;
+struct MethodInfo;
 
 class Scheduler {
  public:
@@ -20,21 +21,30 @@ class Scheduler {
   void schedule(Component& target, const std::string& method, float delay, float period = -1);
   void cancel(const Component& target);
   bool pending(const Component& target) const;
-  size_t size() const { return calls_.size(); }
-  // Runs the calls that fall due by the current game time (once per frame).
+  size_t size() const { return queue_.size() + held_.size(); }
+  // Runs the calls that fall due by the current game time (once per frame): earliest first,
+  // and among calls due at the same time in the order they were scheduled. Each call runs at
+  // most once a frame; calls scheduled while they run wait for the next frame.
   void update();
 
  private:
   struct Call {
     Handle<Component> target;
     const Component* key;
-    std::string method;
+    const MethodInfo* method;  // found when the call is scheduled
     double due;
     float period;
     uint64_t order;
   };
+  // Orders the queue as a min-heap on (due, order).
+  static bool later(const Call& a, const Call& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+  void push(Call call);
+  void run(const Call& call);
+
   Engine& engine_;
-  std::vector<Call> calls_;
+  std::vector<Call> queue_;  // a heap: the next call due at the front
+  std::vector<Call> held_;   // scheduled or repeated during update(), queued once it ends
+  bool updating_ = false;
   uint64_t nextOrder_ = 0;
 };
 
