@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "bare_engine.h"
 #include "platform/engine.h"
 #include "platform/engine_components.h"
 #include "platform/physics2d.h"
@@ -32,12 +33,8 @@ class Wanderer : public Component {
 
 void BM_FrameOfBusyScene(benchmark::State& state) {
   auto registry = std::make_shared<Registry>();
-  registerEngineComponents(*registry);
   registry->add<Wanderer>("Wanderer");
-  EngineServices services;
-  services.registry = registry;
-  services.seed = 7;
-  Engine engine(std::move(services));
+  Engine engine(bareServices(7, registry));
   for (int i = 0; i < 200; ++i) {
     Object& o = engine.createObject("object" + std::to_string(i));
     o.setLocalPosition({float(i % 10) * 0.6f - 3, float(i / 10) * 0.5f - 5, 0});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bare_engine.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/engine_components.h"
@@ -32,12 +33,7 @@ std::shared_ptr<Texture> picture(int w, int h, bool opaque = false) {
 }
 
 void BM_SoftwareFrame100Sprites(benchmark::State& state) {
-  auto registry = std::make_shared<Registry>();
-  registerEngineComponents(*registry);
-  EngineServices services;
-  services.registry = registry;
-  services.seed = 3;
-  Engine engine(std::move(services));
+  Engine engine(bareServices(3));
   Camera& camera = engine.createObject("Main Camera").addComponent<Camera>();
 
   Object& background = engine.createObject("background");

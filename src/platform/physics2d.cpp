@@ -9,16 +9,18 @@
 namespace pimble {
 namespace {
 
-WorldShape polygon(std::vector<Vec2> points) {
-  WorldShape s;
-  s.points = std::move(points);
-  if (s.points.empty()) return s;
+// Sets the bounds of a polygon shape from its points.
+void boundPolygon(WorldShape& s) {
+  s.circle = false;
+  s.center = {};
+  s.radius = 0;
+  s.min = s.max = {};
+  if (s.points.empty()) return;
   s.min = s.max = s.points[0];
   for (Vec2 p : s.points) {
     s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
     s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
   }
-  return s;
 }
 
 bool insidePolygon(const std::vector<Vec2>& poly, Vec2 p) {
@@ -97,14 +99,24 @@ bool Collider2D::overlapPoint(Vec2 world) const {
   return shapeContains(worldShape(), world);
 }
 
+WorldShape Collider2D::worldShape() const {
+  WorldShape s;
+  computeWorldShape(s);
+  return s;
+}
+
 void Collider2D::onEnable() { engine().physics().add(*this); }
 void Collider2D::onDisable() { engine().physics().remove(*this); }
 
-WorldShape BoxCollider2D::worldShape() const {
+void BoxCollider2D::computeWorldShape(WorldShape& out) const {
   const Affine2 m = object().localToWorld();
   const Vec2 h = size * 0.5f;
-  return polygon({m.apply(offset + Vec2{-h.x, -h.y}), m.apply(offset + Vec2{h.x, -h.y}),
-                  m.apply(offset + Vec2{h.x, h.y}), m.apply(offset + Vec2{-h.x, h.y})});
+  out.points.resize(4);
+  out.points[0] = m.apply(offset + Vec2{-h.x, -h.y});
+  out.points[1] = m.apply(offset + Vec2{h.x, -h.y});
+  out.points[2] = m.apply(offset + Vec2{h.x, h.y});
+  out.points[3] = m.apply(offset + Vec2{-h.x, h.y});
+  boundPolygon(out);
 }
 
 void BoxCollider2D::describe(ClassBuilder<BoxCollider2D>& c) {
@@ -112,16 +124,15 @@ void BoxCollider2D::describe(ClassBuilder<BoxCollider2D>& c) {
   c.field("size", &BoxCollider2D::size);
 }
 
-WorldShape CircleCollider2D::worldShape() const {
+void CircleCollider2D::computeWorldShape(WorldShape& w) const {
   const Affine2 m = object().localToWorld();
   const Vec3 s = object().lossyScale();
-  WorldShape w;
+  w.points.clear();
   w.circle = true;
   w.center = m.apply(offset);
   w.radius = radius * std::max(std::fabs(s.x), std::fabs(s.y));
   w.min = w.center - Vec2{w.radius, w.radius};
   w.max = w.center + Vec2{w.radius, w.radius};
-  return w;
 }
 
 void CircleCollider2D::describe(ClassBuilder<CircleCollider2D>& c) {
@@ -129,12 +140,11 @@ void CircleCollider2D::describe(ClassBuilder<CircleCollider2D>& c) {
   c.field("radius", &CircleCollider2D::radius);
 }
 
-WorldShape PolygonCollider2D::worldShape() const {
+void PolygonCollider2D::computeWorldShape(WorldShape& out) const {
   const Affine2 m = object().localToWorld();
-  std::vector<Vec2> pts;
-  pts.reserve(points.size());
-  for (Vec2 p : points) pts.push_back(m.apply(p + offset));
-  return polygon(std::move(pts));
+  out.points.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) out.points[i] = m.apply(points[i] + offset);
+  boundPolygon(out);
 }
 
 void PolygonCollider2D::describe(ClassBuilder<PolygonCollider2D>& c) {
@@ -178,27 +188,127 @@ std::vector<Collider2D*> Physics2D::collidersAt(Vec2 world) const {
   return out;
 }
 
-void Physics2D::step() {
-  std::vector<WorldShape> shapes;
-  shapes.reserve(colliders_.size());
-  for (Collider2D* c : colliders_) shapes.push_back(c->worldShape());
+void Physics2D::considerPair(uint32_t i, uint32_t j) {
+  const Collider2D *a = colliders_[i], *b = colliders_[j];
+  if (!a->isTrigger && !b->isTrigger) return;
+  if (&a->object() == &b->object()) return;
+  if (!shapesOverlap(shapes_[i], shapes_[j])) return;
+  pairs_.emplace_back(std::min(i, j), std::max(i, j));
+}
 
-  std::vector<Contact> now;
-  std::vector<std::pair<uint64_t, uint64_t>> nowKeys;
-  for (size_t i = 0; i < colliders_.size(); ++i)
-    for (size_t j = i + 1; j < colliders_.size(); ++j) {
-      Collider2D *a = colliders_[i], *b = colliders_[j];
-      if (!a->isTrigger && !b->isTrigger) continue;
-      if (&a->object() == &b->object()) continue;
-      if (!shapesOverlap(shapes[i], shapes[j])) continue;
-      now.push_back({a, b});
-      nowKeys.emplace_back(a->id_, b->id_);  // ids ascend with i < j
+namespace {
+
+constexpr int kMaxCellsPerShape = 16;      // larger shapes are tested against every other one
+constexpr float kFarthestCell = 1 << 24;   // cell numbers beyond this are not exact in a float
+
+uint32_t cellHash(int32_t x, int32_t y) {
+  return static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+}
+
+}  // namespace
+
+void Physics2D::findTouchingPairs() {
+  const auto n = static_cast<uint32_t>(colliders_.size());
+  if (shapes_.size() < n) shapes_.resize(n);
+  for (uint32_t i = 0; i < n; ++i) colliders_[i]->computeWorldShape(shapes_[i]);
+  pairs_.clear();
+  if (everyPair_) {
+    for (uint32_t i = 0; i < n; ++i)
+      for (uint32_t j = i + 1; j < n; ++j) considerPair(i, j);
+    std::sort(pairs_.begin(), pairs_.end());
+    return;
+  }
+
+  // Cells about twice as wide as a typical shape, so that most shapes cover one to four of them.
+  double extent = 0;
+  uint32_t measured = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    const WorldShape& s = shapes_[i];
+    const float w = std::max(s.max.x - s.min.x, s.max.y - s.min.y);
+    if (std::isfinite(w)) {
+      extent += w;
+      ++measured;
+    }
+  }
+  const float cell = std::max(measured ? static_cast<float>(2 * extent / measured) : 1.f, 1e-3f);
+  const float inv = 1 / cell;
+
+  entries_.clear();
+  large_.clear();
+  for (uint32_t i = 0; i < n; ++i) {
+    const WorldShape& s = shapes_[i];
+    const float x0 = std::floor(s.min.x * inv), x1 = std::floor(s.max.x * inv);
+    const float y0 = std::floor(s.min.y * inv), y1 = std::floor(s.max.y * inv);
+    // Not-a-number and far-out bounds fail these tests too and go with the large shapes.
+    const bool inGrid = x0 >= -kFarthestCell && x1 <= kFarthestCell && y0 >= -kFarthestCell && y1 <= kFarthestCell &&
+                        x0 <= x1 && y0 <= y1 && (x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCellsPerShape;
+    if (!inGrid) {
+      large_.push_back(i);
+      continue;
+    }
+    for (auto y = static_cast<int32_t>(y0); y <= static_cast<int32_t>(y1); ++y)
+      for (auto x = static_cast<int32_t>(x0); x <= static_cast<int32_t>(x1); ++x) entries_.push_back({x, y, i});
+  }
+
+  // Counting sort of the entries into hash buckets; a bucket may mix cells, compared below.
+  uint32_t buckets = 16;
+  while (buckets < 2 * entries_.size()) buckets *= 2;
+  const uint32_t mask = buckets - 1;
+  bucketStart_.assign(buckets + 1, 0);
+  for (const GridEntry& e : entries_) ++bucketStart_[(cellHash(e.x, e.y) & mask) + 1];
+  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  bucketed_.resize(entries_.size());
+  for (const GridEntry& e : entries_) bucketed_[bucketStart_[cellHash(e.x, e.y) & mask]++] = e;
+  // bucketStart_[b] now holds the end of bucket b, which is where bucket b + 1 begins.
+
+  uint32_t begin = 0;
+  for (uint32_t b = 0; b < buckets; ++b) {
+    const uint32_t end = bucketStart_[b];
+    for (uint32_t p = begin; p < end; ++p)
+      for (uint32_t q = p + 1; q < end; ++q) {
+        const GridEntry &e = bucketed_[p], &f = bucketed_[q];
+        if (e.x != f.x || e.y != f.y) continue;
+        // A pair shares several cells when its bounds do; it is taken in the one cell that holds
+        // the lower left corner of where the bounds meet.
+        const WorldShape &a = shapes_[e.shape], &c = shapes_[f.shape];
+        if (std::floor(std::max(a.min.x, c.min.x) * inv) != static_cast<float>(e.x) ||
+            std::floor(std::max(a.min.y, c.min.y) * inv) != static_cast<float>(e.y))
+          continue;
+        considerPair(e.shape, f.shape);
+      }
+    begin = end;
+  }
+
+  for (uint32_t big : large_)
+    for (uint32_t j = 0; j < n; ++j) {
+      if (j == big) continue;
+      const bool otherLarge = std::binary_search(large_.begin(), large_.end(), j);
+      if (otherLarge && j < big) continue;  // a pair of large shapes is taken once
+      considerPair(big, j);
     }
 
-  const auto previous = std::move(contacts_);
-  const auto previousKeys = std::move(contactKeys_);
-  contacts_ = now;
-  contactKeys_ = nowKeys;
+  // Contacts are kept in id order, and ids ascend with the index.
+  std::sort(pairs_.begin(), pairs_.end());
+}
+
+void Physics2D::step() {
+  findTouchingPairs();
+  now_.clear();
+  nowKeys_.clear();
+  for (auto [i, j] : pairs_) {
+    now_.push_back({colliders_[i], colliders_[j]});
+    nowKeys_.emplace_back(colliders_[i]->id_, colliders_[j]->id_);
+  }
+
+  // The calls below may switch colliders off, which edits contacts_; they walk now_ and previous_.
+  std::swap(previous_, contacts_);
+  std::swap(previousKeys_, contactKeys_);
+  contacts_ = now_;
+  contactKeys_ = nowKeys_;
+  const std::vector<Contact>& now = now_;
+  const std::vector<Contact>& previous = previous_;
+  const std::vector<Key>& nowKeys = nowKeys_;
+  const std::vector<Key>& previousKeys = previousKeys_;
 
   // Walk both sorted lists together: new pairs begin, kept pairs stay, lost pairs end.
   size_t p = 0, n = 0;

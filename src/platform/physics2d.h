@@ -34,7 +34,9 @@ class Collider2D : public Component {
 
   // A disabled (or inactive) collider contains no point.
   bool overlapPoint(Vec2 world) const;
-  virtual WorldShape worldShape() const = 0;
+  WorldShape worldShape() const;
+  // Writes the world shape into `out`, reusing its storage.
+  virtual void computeWorldShape(WorldShape& out) const = 0;
   uint64_t id() const { return id_; }
 
   void onEnable() override;
@@ -56,7 +58,7 @@ class BoxCollider2D : public Collider2D {
   static constexpr const char* kClassName = "BoxCollider2D";
   static void describe(ClassBuilder<BoxCollider2D>& c);
   Vec2 size{1, 1};
-  WorldShape worldShape() const override;
+  void computeWorldShape(WorldShape& out) const override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -64,7 +66,7 @@ class CircleCollider2D : public Collider2D {
   static constexpr const char* kClassName = "CircleCollider2D";
   static void describe(ClassBuilder<CircleCollider2D>& c);
   float radius = 0.5f;
-  WorldShape worldShape() const override;
+  void computeWorldShape(WorldShape& out) const override;
 };
 
 class PolygonCollider2D : public Collider2D {
@@ -72,7 +74,7 @@ class PolygonCollider2D : public Collider2D {
   static constexpr const char* kClassName = "PolygonCollider2D";
   static void describe(ClassBuilder<PolygonCollider2D>& c);
   std::vector<Vec2> points;  // local, before the offset
-  WorldShape worldShape() const override;
+  void computeWorldShape(WorldShape& out) const override;
 };
 
 class Physics2D {
@@ -84,6 +86,10 @@ class Physics2D {
   std::vector<Collider2D*> collidersAt(Vec2 world) const;
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
   size_t contactCount() const { return contacts_.size(); }
+  // Pairs are found through a uniform grid of cells about one shape across; testing every pair
+  // instead gives the same contacts and calls, slower (kept as the reference the grid is
+  // checked against).
+  void setTestEveryPair(bool everyPair) { everyPair_ = everyPair; }
 
  private:
   friend class Collider2D;
@@ -93,11 +99,28 @@ class Physics2D {
   struct Contact {
     Handle<Collider2D> a, b;
   };
+  using Key = std::pair<uint64_t, uint64_t>;
+  void findTouchingPairs();
+  void considerPair(uint32_t i, uint32_t j);
+
   Engine& engine_;
   uint64_t nextId_ = 1;
+  bool everyPair_ = false;
   std::vector<Collider2D*> colliders_;  // enabled colliders of active objects, by id
-  std::vector<std::pair<uint64_t, uint64_t>> contactKeys_;
+  std::vector<Key> contactKeys_;
   std::vector<Contact> contacts_;
+  // A step's working storage, kept so that steps do not allocate.
+  std::vector<WorldShape> shapes_;            // by index into colliders_
+  struct GridEntry {
+    int32_t x, y;    // a cell the shape's bounds cover
+    uint32_t shape;  // index into shapes_
+  };
+  std::vector<GridEntry> entries_, bucketed_;
+  std::vector<uint32_t> bucketStart_;
+  std::vector<uint32_t> large_;               // shapes too large (or too far out) for the grid
+  std::vector<std::pair<uint32_t, uint32_t>> pairs_;  // touching index pairs, lower index first
+  std::vector<Contact> now_, previous_;
+  std::vector<Key> nowKeys_, previousKeys_;
 };
 
 }  // namespace pimble
