@@ -79,6 +79,7 @@ void DrapItem::onPointerUp() {
 void DrapItem::update() {
   if (engine().paused()) return;
   const Input& input = engine().input();
+  if (!input.pointerWentDown() && !moving) return;  // the finger matters only while it drags
   const Vec2 pointer = pointerWorld(engine());
   if (input.pointerWentDown()) {
     const auto* collider = object().getComponent<Collider2D>();

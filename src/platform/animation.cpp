@@ -77,7 +77,9 @@ void Animator::advance(float gameSeconds) {
     step = (kMaxPassesPerFrame - 1) * clip.length + std::fmod(step, clip.length);
 
   // Walk the passes this frame covers, gathering their events in order.
-  std::vector<const AnimationEvent*> due;
+  // The list's storage is kept between frames (and lent out, so a nested advance gets its own).
+  std::vector<const AnimationEvent*> due = std::move(events_);
+  due.clear();
   float from = time_;
   bool withFrom = passStarting_;
   float t = time_ + step;
@@ -100,6 +102,7 @@ void Animator::advance(float gameSeconds) {
     if (!self || generation_ != generation || !isActiveAndEnabled() || object().destroyPending()) return;
     engine().sendMessage(object(), e->method, e->arg);
   }
+  if (self) events_ = std::move(due);
 }
 
 bool Animator::writeValues(const AnimationClip& clip, float t) {
@@ -148,10 +151,13 @@ Animation::Animation(Engine& engine) : engine_(engine) {}
 Animation::~Animation() = default;
 
 void Animation::update(float gameSeconds) {
-  std::vector<Handle<Animator>> animators;
-  for (Animator* a : engine_.findAll<Animator>()) animators.emplace_back(a);
-  for (const Handle<Animator>& h : animators)
+  // Taken before the first advances: events may change the tree (and so the engine's list).
+  batch_.clear();
+  for (Animator* a : engine_.animators())
+    if (a->object().activeInHierarchy()) batch_.emplace_back(a);
+  for (const Handle<Animator>& h : batch_)
     if (Animator* a = h.get(); a && a->isActiveAndEnabled()) a->advance(engine_.paused() ? 0.f : gameSeconds);
+  batch_.clear();
 }
 
 }  // namespace pimble

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/animation_data.h"
 #include "platform/component.h"
@@ -67,6 +68,7 @@ class Animator : public Component {
   bool passStarting_ = false;  // the events at the start of this pass have not fired yet
   unsigned long long generation_ = 0;  // counts clip starts, so event loops notice a switch
   std::map<std::string, int> integers_;
+  std::vector<const AnimationEvent*> events_;  // storage for the events one advance sends
   std::set<const AnimationTrack*> warned_;
 };
 
@@ -81,6 +83,7 @@ class Animation {
 
  private:
   Engine& engine_;
+  std::vector<Handle<Animator>> batch_;  // kept between frames, so a frame allocates nothing
 };
 
 }  // namespace pimble

@@ -32,8 +32,10 @@ void AudioSystem::track(AudioSource& source) {
 
 void AudioSystem::update(float realSeconds) {
   const double dt = std::max(0.f, realSeconds);
-  // Starting or ending a sound may run other code that plays or stops sounds; walk a copy.
-  const std::vector<Handle<AudioSource>> players = players_;
+  // Starting or ending a sound may run other code that plays or stops sounds; walk a copy (in
+  // storage kept between frames).
+  std::vector<Handle<AudioSource>>& players = batch_;
+  players.assign(players_.begin(), players_.end());
   for (const auto& h : players) {
     AudioSource* source = h.get();
     if (!source || !source->isPlaying()) continue;
@@ -44,6 +46,7 @@ void AudioSystem::update(float realSeconds) {
     source->syncVolume();
     if (!paused_) source->advance(dt);
   }
+  players.clear();
   std::erase_if(players_, [](const Handle<AudioSource>& h) { return !h || !h->isPlaying(); });
 }
 

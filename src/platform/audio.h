@@ -51,6 +51,7 @@ class AudioSystem {
   std::unique_ptr<AudioBackend> backend_;
   bool paused_ = false;
   std::vector<Handle<AudioSource>> players_;  // sources that are waiting or sounding
+  std::vector<Handle<AudioSource>> batch_;    // the copy update() walks, kept between frames
 };
 
 // Plays one clip at a time on its object. Turning the object or the component off, or

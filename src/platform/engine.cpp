@@ -90,6 +90,7 @@ Engine::~Engine() {
     callDestroy(*root);
   }
   roots_.clear();
+  camera_.reset();
 }
 
 void Engine::setScreenSize(int width, int height) {
@@ -184,16 +185,39 @@ void Engine::runPendingStarts() {
   });
 }
 
-void Engine::runUpdates() {
-  std::vector<Component*> due;
+void Engine::refreshIndex() {
+  if (indexedVersion_ == structureVersion_) return;
+  indexedVersion_ = structureVersion_;
+  updating_.clear();
+  animators_.clear();
   forEachInScene([&](Object& o) {
-    if (!o.activeInHierarchy()) return;
-    for (const auto& c : o.components())
-      if (c->enabled_ && c->started_) due.push_back(c.get());
+    for (const auto& c : o.components()) {
+      const ClassInfo* info = c->classInfo();
+      if (!info || info->updates) updating_.push_back(c.get());
+      if (auto* a = dynamic_cast<Animator*>(c.get())) animators_.push_back(a);
+    }
   });
-  std::vector<Handle<Component>> handles(due.begin(), due.end());
-  for (auto& h : handles)
+}
+
+const std::vector<Component*>& Engine::updatingComponents() {
+  refreshIndex();
+  return updating_;
+}
+
+const std::vector<Animator*>& Engine::animators() {
+  refreshIndex();
+  return animators_;
+}
+
+void Engine::runUpdates() {
+  // Who updates is settled before the first update runs: what an update turns on waits for the
+  // next frame, and what it turns off or destroys is skipped.
+  updateBatch_.clear();
+  for (Component* c : updatingComponents())
+    if (c->enabled_ && c->started_ && c->object().activeInHierarchy()) updateBatch_.emplace_back(c);
+  for (auto& h : updateBatch_)
     if (Component* c = h.get(); c && c->isActiveAndEnabled()) c->update();
+  updateBatch_.clear();
 }
 
 void Engine::dispatchPointer() {
@@ -264,6 +288,7 @@ void Engine::endOfFrame() {
       scheduler_->cancel(*c);
       auto& list = o.components_;
       std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      noteStructureChanged();
     }
     auto objects = std::move(pendingDestroyObjects_);
     pendingDestroyObjects_.clear();
@@ -354,10 +379,14 @@ std::unique_ptr<Object> Engine::takeRoot(Object* root) {
   if (it == roots_.end()) return nullptr;
   std::unique_ptr<Object> out = std::move(*it);
   roots_.erase(it);
+  noteStructureChanged();
   return out;
 }
 
-void Engine::putRoot(std::unique_ptr<Object> root) { roots_.push_back(std::move(root)); }
+void Engine::putRoot(std::unique_ptr<Object> root) {
+  roots_.push_back(std::move(root));
+  noteStructureChanged();
+}
 
 Object& Engine::createObject(std::string name, Object* parent) {
   return adopt(std::make_unique<Object>(*this, std::move(name)), parent);
@@ -368,7 +397,7 @@ Object& Engine::adopt(std::unique_ptr<Object> root, Object* parent) {
   if (parent) {
     parent->attachChild(std::move(root));
   } else {
-    roots_.push_back(std::move(root));
+    putRoot(std::move(root));
   }
   if (!parent || parent->inScene_) runCreationCalls(ref);
   return ref;
@@ -450,14 +479,6 @@ bool Engine::isPersistent(const Object* object) const {
   return std::find(persistent_.begin(), persistent_.end(), object) != persistent_.end();
 }
 
-void Engine::forEachInScene(const std::function<void(Object&)>& fn) const {
-  std::function<void(Object&)> walk = [&](Object& o) {
-    fn(o);
-    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
-  };
-  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
-}
-
 std::vector<Object*> Engine::allObjects() const {
   std::vector<Object*> out;
   forEachInScene([&](Object& o) { out.push_back(&o); });
@@ -489,8 +510,15 @@ std::vector<Object*> Engine::findAllWithTag(const std::string& tag) const {
 }
 
 Camera* Engine::mainCamera() const {
-  Object* o = find("Main Camera");
-  return o ? o->getComponent<Camera>() : nullptr;
+  // Looked up again only after the tree changed or an object turned on or off; a camera
+  // destroyed or unloaded with its scene reads as none through its handle meanwhile.
+  if (cameraStructure_ != structureVersion_ || cameraActivity_ != activityVersion_) {
+    cameraStructure_ = structureVersion_;
+    cameraActivity_ = activityVersion_;
+    Object* o = find("Main Camera");
+    camera_ = o ? o->getComponent<Camera>() : nullptr;
+  }
+  return camera_.get();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -523,6 +551,8 @@ void Engine::loadSceneNow(const std::string& name) {
     callDestroy(*o);
   }
   std::erase_if(roots_, [&](const std::unique_ptr<Object>& r) { return !isPersistent(r.get()); });
+  noteStructureChanged();
+  camera_.reset();
   pendingDestroyObjects_.clear();
   pendingDestroyComponents_.clear();
   pressedCollider_.reset();
@@ -535,6 +565,7 @@ void Engine::loadSceneNow(const std::string& name) {
     arrived.push_back(r.get());
     roots_.push_back(std::move(r));
   }
+  noteStructureChanged();
   for (Object* o : arrived) enterScene(*o);
   for (Object* o : arrived) {
     o->activeInHierarchy_ = false;
@@ -561,11 +592,23 @@ bool Engine::callMethod(Component& target, const std::string& method, const Arg&
 
 int Engine::sendMessage(Object& target, const std::string& method, const Arg& arg) {
   if (!target.activeInHierarchy()) return 0;
-  std::vector<Handle<Component>> receivers;
+  // Receivers are taken before the first call; a receiver may send messages in turn, so each
+  // depth of nesting has its own list, kept for the next message.
+  if (receivers_.size() == messageDepth_) receivers_.emplace_back();
+  std::vector<Handle<Component>>& receivers = receivers_[messageDepth_++];
+  receivers.clear();
   for (const auto& c : target.components()) receivers.emplace_back(c.get());
   int count = 0;
-  for (auto& h : receivers)
-    if (Component* c = h.get(); c && callMethod(*c, method, arg)) ++count;
+  try {
+    for (auto& h : receivers)
+      if (Component* c = h.get(); c && callMethod(*c, method, arg)) ++count;
+  } catch (...) {
+    receivers.clear();
+    --messageDepth_;
+    throw;
+  }
+  receivers.clear();
+  --messageDepth_;
   return count;
 }
 

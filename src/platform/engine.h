@@ -1,6 +1,7 @@
 #pragma once
 // The engine: one scene at a time, the frame loop, and the services components reach through
 // `engine()`. Nothing here is global; a test can run several engines side by side.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
@@ -36,6 +37,7 @@ class ParentalGate;
 class TextTable;
 class TweenEngine;
 class Animation;
+class Animator;
 class SceneSource;
 
 // What the engine is built from. Anything left empty gets a device-free default.
@@ -159,7 +161,14 @@ class Engine {
   void quit();
   void log(const std::string& line);
 
+  // Components with an update of their own and Animators, in scene order (parents before
+  // children), whether active or not; rebuilt only after the tree changed.
+  const std::vector<Component*>& updatingComponents();
+  const std::vector<Animator*>& animators();
+
   // Called by Object and Component; not for game code.
+  void noteStructureChanged() { ++structureVersion_; }  // objects or components came or went
+  void noteActivityChanged() { ++activityVersion_; }    // an object turned on or off, or was renamed
   void noteComponentAdded(Component& c);
   void noteEnabledChanged(Component& c);
   void runCreationCalls(Object& root);
@@ -178,7 +187,11 @@ class Engine {
   void destroyNow(Object& object);
   void callDisable(Object& root);
   void callDestroy(Object& root);
-  void forEachInScene(const std::function<void(Object&)>& fn) const;
+  template <class Fn>
+  void forEachInScene(Fn&& fn) const;
+  template <class Fn>
+  static void walk(Object& o, Fn& fn);
+  void refreshIndex();
   std::unique_ptr<Object> cloneTree(const Object& src, struct Remap& remap,
                                     std::vector<std::pair<Component*, const Component*>>& pairs);
   std::unique_ptr<Object> cloneWithFields(const Object& original);
@@ -218,7 +231,31 @@ class Engine {
   std::string pendingScene_;
   bool scenePending_ = false;
   Handle<Component> pressedCollider_;  // the collider a press began over
+
+  // What the frame walks, kept between frames so steady frames neither scan the tree nor
+  // allocate.
+  uint64_t structureVersion_ = 1, activityVersion_ = 1;
+  uint64_t indexedVersion_ = 0;
+  std::vector<Component*> updating_;
+  std::vector<Animator*> animators_;
+  std::vector<Handle<Component>> updateBatch_;
+  std::deque<std::vector<Handle<Component>>> receivers_;  // one list per nested sendMessage
+  size_t messageDepth_ = 0;
+  mutable Handle<Camera> camera_;  // the main camera as last found
+  mutable uint64_t cameraStructure_ = 0, cameraActivity_ = 0;
 };
+
+template <class Fn>
+void Engine::walk(Object& o, Fn& fn) {
+  fn(o);
+  // Index loop: a visit may add children.
+  for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i], fn);
+}
+
+template <class Fn>
+void Engine::forEachInScene(Fn&& fn) const {
+  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i], fn);
+}
 
 template <class T>
 T& Engine::classState() {
@@ -230,7 +267,7 @@ T& Engine::classState() {
 template <class T>
 std::vector<T*> Engine::findAll(bool includeInactive) const {
   std::vector<T*> out;
-  forEachInScene([&](Object& o) {
+  forEachInScene([&](const Object& o) {
     if (!includeInactive && !o.activeInHierarchy()) return;
     for (T* c : o.getComponents<T>()) out.push_back(c);
   });

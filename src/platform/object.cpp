@@ -11,6 +11,11 @@ Object::Object(Engine& engine, std::string name) : engine_(&engine), name_(std::
 
 Object::~Object() = default;
 
+void Object::setName(std::string name) {
+  name_ = std::move(name);
+  engine_->noteActivityChanged();  // a lookup by name may now find another object
+}
+
 std::string Object::path() const {
   return parent_ ? parent_->path() + "/" + name_ : name_;
 }
@@ -25,6 +30,7 @@ void Object::refreshActive(bool parentActive) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  engine_->noteActivityChanged();
   // Index loops: a hook may add components or children while we walk.
   for (size_t i = 0; i < components_.size(); ++i) engine_->noteEnabledChanged(*components_[i]);
   for (size_t i = 0; i < children_.size(); ++i) {
@@ -33,12 +39,12 @@ void Object::refreshActive(bool parentActive) {
   }
 }
 
-Object* Object::findChild(const std::string& path) const {
+Object* Object::findChild(std::string_view path) const {
   const Object* at = this;
   size_t start = 0;
   while (at && start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     const Object* next = nullptr;
     for (const auto& c : at->children_)
       if (c->name_ == part) {
@@ -46,7 +52,7 @@ Object* Object::findChild(const std::string& path) const {
         break;
       }
     at = next;
-    if (slash == std::string::npos) break;
+    if (slash == std::string_view::npos) break;
     start = slash + 1;
   }
   return const_cast<Object*>(at == this ? nullptr : at);
@@ -61,6 +67,7 @@ bool Object::isDescendantOf(const Object* ancestor) const {
 void Object::attachChild(std::unique_ptr<Object> child) {
   child->parent_ = this;
   children_.push_back(std::move(child));
+  engine_->noteStructureChanged();
 }
 
 std::unique_ptr<Object> Object::detachChild(Object* child) {
@@ -69,6 +76,7 @@ std::unique_ptr<Object> Object::detachChild(Object* child) {
   std::unique_ptr<Object> out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
+  engine_->noteStructureChanged();
   return out;
 }
 
@@ -144,6 +152,7 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
   if (!component->classInfo_) component->classInfo_ = engine_->registry().find(typeid(ref));
   components_.push_back(std::move(component));
+  engine_->noteStructureChanged();
   if (inScene_) engine_->noteComponentAdded(ref);
   return ref;
 }

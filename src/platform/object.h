@@ -3,6 +3,7 @@
 // An object owns its components and its children; everything else refers to it by Handle.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/handle.h"
@@ -24,7 +25,7 @@ class Object {
   LifeToken& lifeToken() { return token_; }
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   int layer() const { return layer_; }
@@ -46,7 +47,7 @@ class Object {
   Object* child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
   // Finds a descendant by a "/"-separated path of names, active or not.
-  Object* findChild(const std::string& path) const;
+  Object* findChild(std::string_view path) const;
   bool isDescendantOf(const Object* ancestor) const;
   // Moves this object under another parent (nullptr: the scene root), keeping its world placement.
   void setParent(Object* parent, bool keepWorldPlacement = true);

@@ -49,6 +49,7 @@ struct ClassInfo {
   std::vector<MethodInfo> methods;
   // Scenes a component of the class loads by itself once it is placed (after a wait, say).
   std::vector<std::string> loadsScenes;
+  bool updates = true;  // the class has an update() of its own; false skips it in the update phase
 
   const FieldInfo* findField(const std::string& name) const;
   const MethodInfo* findMethod(const std::string& name) const;
@@ -142,6 +143,9 @@ class Registry {
     info->name = name;
     info->type = typeid(T);
     info->create = [] { return std::make_unique<T>(); };
+    // A class that declares no update() of its own (nor has a base between it and Component
+    // that does) names Component's, which does nothing.
+    info->updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
     ClassBuilder<T> builder(*info);
     T::describe(builder);
     insert(std::move(info));
