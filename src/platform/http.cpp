@@ -5,6 +5,7 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <utility>
@@ -155,6 +156,10 @@ struct HttpClient::State {
   std::map<uint64_t, std::unique_ptr<Request>> requests;
   uint64_t nextId = 1;
   bool offline = false;
+  // The last answer about network interfaces, and when it was read.
+  bool interfaceChecked = false;
+  bool interfaceUp = false;
+  double interfaceCheckedAt = 0;
 };
 
 HttpClient::HttpClient(HttpSettings settings)
@@ -219,7 +224,16 @@ bool HttpClient::offline() const { return state_->offline; }
 
 Reachability HttpClient::reachability() const {
   if (state_->offline) return Reachability::NotReachable;
-  return hasNetworkInterfaceUp() ? Reachability::ViaLocalArea : Reachability::NotReachable;
+  State& s = *state_;
+  const double now = s.settings.seconds ? s.settings.seconds()
+                                        : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  if (!s.interfaceChecked || !(now - s.interfaceCheckedAt < s.settings.reachabilityRefreshSeconds) ||
+      now < s.interfaceCheckedAt) {
+    s.interfaceUp = s.settings.interfaceUp ? s.settings.interfaceUp() : hasNetworkInterfaceUp();
+    s.interfaceChecked = true;
+    s.interfaceCheckedAt = now;
+  }
+  return s.interfaceUp ? Reachability::ViaLocalArea : Reachability::NotReachable;
 }
 
 }  // namespace pimble

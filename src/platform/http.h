@@ -30,6 +30,11 @@ struct HttpSettings {
   size_t maxTextBytes = 256 * 1024;
   size_t maxImageBytes = 1024 * 1024;
   std::string caInfo;  // extra CA bundle (PEM file) for tests with their own certificate
+  // Reachability comes from the system's list of network interfaces, read again at most this
+  // often (games ask every frame; the system is not asked every frame).
+  double reachabilityRefreshSeconds = 0.5;
+  std::function<bool()> interfaceUp;  // default: an interface other than loopback is up
+  std::function<double()> seconds;    // default: a steady clock, for the refresh
 };
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
@@ -60,6 +65,7 @@ class HttpClient {
   // running go on.
   void setOffline(bool offline);
   bool offline() const;
+  // From an answer of the system at most reachabilityRefreshSeconds old.
   Reachability reachability() const;
 
  private:

@@ -294,5 +294,30 @@ TEST(HttpReachabilityTest, OfflineIsNeverReachable) {
   EXPECT_EQ(client.reachability(), online);
 }
 
+TEST(HttpReachabilityTest, TheSystemIsAskedAtMostOnceARefreshPeriod) {
+  int asked = 0;
+  bool up = true;
+  double now = 100;
+  HttpSettings settings;
+  settings.interfaceUp = [&] {
+    ++asked;
+    return up;
+  };
+  settings.seconds = [&] { return now; };
+  HttpClient client(settings);
+  for (int frame = 0; frame < 30; ++frame) {  // half a second of frames at 60 a second
+    EXPECT_EQ(client.reachability(), Reachability::ViaLocalArea);
+    now += 1.0 / 60;
+  }
+  EXPECT_EQ(asked, 1);
+  up = false;  // the cable comes out: seen at the next refresh
+  now += 0.01;
+  EXPECT_EQ(client.reachability(), Reachability::NotReachable);
+  EXPECT_EQ(asked, 2);
+  now -= 10;  // a clock that goes back is no reason to trust an old answer
+  client.reachability();
+  EXPECT_EQ(asked, 3);
+}
+
 }  // namespace
 }  // namespace pimble
