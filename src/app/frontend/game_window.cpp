@@ -12,8 +12,10 @@
 #include "platform/sdl/desktop_device.h"
 #include "platform/sdl/frame_painter.h"
 #include "platform/sdl/house_ads.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/sdl_mixer_audio.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/svg_decoder.h"
 #include "platform/sdl/svg_origins.h"
 
 namespace pimble {
@@ -61,9 +63,13 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
   const std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
   // The window draws SVG pictures again at its own density; it needs to know which textures
-  // came from which file.
+  // came from which file. Pictures rasterised in an earlier run, at either density, come from
+  // the user's cache folder.
   auto origins = std::make_shared<SvgOrigins>();
-  addSvgDecoder(*services.assets, origins);
+  std::shared_ptr<const PictureCache> pictureCache;
+  if (auto folder = userPictureCacheFolder(SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME")))
+    pictureCache = std::make_shared<const PictureCache>(*folder);
+  addSvgDecoder(*services.assets, origins, pictureCache);
 
   std::string soundError;
   std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(soundError);
@@ -73,8 +79,13 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   services.http = std::move(http);
   services.device = std::make_unique<DesktopDevice>(picturesFolder([](const char* name) { return SDL_getenv(name); }));
   auto renderer = std::make_unique<SdlRenderer>(*w->display_.renderer, w->display_.accelerated);
+  ScreenRasters::Options rasterOptions;
+  rasterOptions.rasterise = [pictureCache](const std::string& file, float pixelsPerUnit) {
+    std::string ignored;  // a picture that fails here is drawn from the engine's texture
+    return decodeSvgFile(file, pixelsPerUnit, ignored, pictureCache.get());
+  };
   renderer->useScreenRasters(std::make_unique<ScreenRasters>(*w->display_.renderer, w->display_.accelerated, origins,
-                                                             ScreenRasters::Options{}));
+                                                             std::move(rasterOptions)));
   w->renderer_ = renderer.get();
   services.renderer = std::move(renderer);
   auto ads = std::make_unique<HouseAds>(findHouseAdPictures(dataDir));

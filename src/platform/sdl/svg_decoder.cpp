@@ -1,14 +1,19 @@
 #include "platform/sdl/svg_decoder.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 #include <SDL_image.h>
 #include <pugixml.hpp>
 
 #include "platform/asset_library.h"
+#include "platform/sdl/picture_cache.h"
 #include "platform/sdl/sdl_ptr.h"
 #include "platform/texture.h"
 
@@ -55,9 +60,9 @@ std::optional<Size> viewBoxSize(const char* text) {
 }
 
 // The size nanosvg gives the picture: width and height, else the view box.
-std::optional<Size> naturalSize(const std::string& file, std::string& error) {
+std::optional<Size> naturalSize(const std::string& content, std::string& error) {
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_file(file.c_str());
+  const pugi::xml_parse_result parsed = doc.load_buffer(content.data(), content.size());
   if (!parsed) {
     error = std::string("not readable as SVG: ") + parsed.description();
     return std::nullopt;
@@ -94,12 +99,26 @@ std::shared_ptr<Texture> textureFromSurface(SDL_Surface& surface) {
   return texture;
 }
 
-std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error) {
+std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error,
+                                       const PictureCache* cache) {
   if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) {
     error = "pixels per unit must be a positive number";
     return nullptr;
   }
-  const std::optional<Size> natural = naturalSize(file, error);
+  std::string content;
+  {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      error = "cannot open: " + std::string(std::strerror(errno));
+      return nullptr;
+    }
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+      error = "cannot read the file";
+      return nullptr;
+    }
+  }
+  const std::optional<Size> natural = naturalSize(content, error);
   if (!natural) return nullptr;
   const float scale = pixelsPerUnit / 100.f;
   // Whole pixels, not counting the last bit of rounding noise as one more.
@@ -109,25 +128,36 @@ std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerU
             " pixels, over the limit of " + std::to_string(kMaxSvgSide);
     return nullptr;
   }
-  SdlRWopsPtr rw(SDL_RWFromFile(file.c_str(), "rb"));
+  if (content.size() > size_t(std::numeric_limits<int>::max())) {
+    error = "the SVG file is too large";
+    return nullptr;
+  }
+  const int width = std::max(1, int(w)), height = std::max(1, int(h));
+  if (cache)
+    if (std::shared_ptr<Texture> kept = cache->load(content, width, height)) return kept;
+  SdlRWopsPtr rw(SDL_RWFromConstMem(content.data(), int(content.size())));
   if (!rw) {
     error = std::string("cannot open: ") + SDL_GetError();
     return nullptr;
   }
-  SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(rw.get(), std::max(1, int(w)), std::max(1, int(h))));
+  SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(rw.get(), width, height));
   if (!surface) {
     error = std::string("cannot rasterise: ") + IMG_GetError();
     return nullptr;
   }
   std::shared_ptr<Texture> texture = textureFromSurface(*surface);
-  if (!texture) error = std::string("cannot convert the picture: ") + SDL_GetError();
+  if (!texture) {
+    error = std::string("cannot convert the picture: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (cache) cache->store(content, *texture);
   return texture;
 }
 
-void addSvgDecoder(AssetLibrary& assets) {
-  assets.setImageDecoder("svg", [](const std::string& file, float pixelsPerUnit) {
+void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<const PictureCache> cache) {
+  assets.setImageDecoder("svg", [cache](const std::string& file, float pixelsPerUnit) {
     std::string ignored;  // the library reports its own one-line error for a null result
-    return decodeSvgFile(file, pixelsPerUnit, ignored);
+    return decodeSvgFile(file, pixelsPerUnit, ignored, cache.get());
   });
 }
 

@@ -9,16 +9,21 @@
 namespace pimble {
 
 class AssetLibrary;
+class PictureCache;
 class Texture;
 
 // Largest side accepted, so a picture claiming an absurd size fails instead of eating memory.
 constexpr int kMaxSvgSide = 4096;
 
 // Null with `error` set when the file cannot be read, has no size, is too large or is not SVG.
-std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error);
+// With a cache, a picture decoded before from the same bytes at the same size comes from it,
+// and a new one is added to it.
+std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error,
+                                       const PictureCache* cache = nullptr);
 
-// Registers the SVG decoder with the library (the library caches what it decodes).
-void addSvgDecoder(AssetLibrary& assets);
+// Registers the SVG decoder with the library (the library keeps what it decodes for the run;
+// `cache`, when given, keeps it for later runs too).
+void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<const PictureCache> cache = nullptr);
 
 // Any SDL surface as a texture of the engine: RGBA8, bottom row first. Null if SDL cannot
 // convert it.

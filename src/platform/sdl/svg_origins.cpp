@@ -51,10 +51,10 @@ void SvgOrigins::dropGone() {
   std::erase_if(textures_, [](const auto& item) { return item.second.life.expired(); });
 }
 
-void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<SvgOrigins> origins) {
-  assets.setImageDecoder("svg", [origins](const std::string& file, float pixelsPerUnit) {
+void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<SvgOrigins> origins, std::shared_ptr<const PictureCache> cache) {
+  assets.setImageDecoder("svg", [origins, cache](const std::string& file, float pixelsPerUnit) {
     std::string ignored;  // the library reports its own one-line error for a null result
-    std::shared_ptr<Texture> texture = decodeSvgFile(file, pixelsPerUnit, ignored);
+    std::shared_ptr<Texture> texture = decodeSvgFile(file, pixelsPerUnit, ignored, cache.get());
     if (texture && origins) origins->record(*texture, file, pixelsPerUnit);
     return texture;
   });

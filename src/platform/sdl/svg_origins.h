@@ -47,6 +47,7 @@ class SvgOrigins {
 };
 
 // The SVG decoder (as addSvgDecoder registers it) that also records each texture's origin.
-void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<SvgOrigins> origins);
+void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<SvgOrigins> origins,
+                   std::shared_ptr<const PictureCache> cache = nullptr);
 
 }  // namespace pimble

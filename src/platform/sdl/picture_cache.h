@@ -1,0 +1,38 @@
+#pragma once
+// Decoded pictures kept on disk between runs, so a start need not rasterise every SVG again.
+// An entry is found by a hash of the picture file's bytes and the size it was rasterised at,
+// and is used only when its header, size and pixel checksum all agree; anything else (an old
+// format, a cut-off or corrupt file, another size) counts as missing and is written afresh.
+// Several threads may load and store at once.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pimble {
+
+class Texture;
+
+class PictureCache {
+ public:
+  explicit PictureCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  // The picture decoded earlier from `content` at width × height, or null.
+  std::shared_ptr<Texture> load(std::string_view content, int width, int height) const;
+  // Keeps a decoded picture; a cache that cannot be written is only slower next time.
+  void store(std::string_view content, const Texture& picture) const;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path entryPath(std::string_view content, int width, int height) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// The user's cache folder for pictures: $XDG_CACHE_HOME/pimbletot/pictures, else
+// $HOME/.cache/pimbletot/pictures; none without an absolute folder to start from.
+std::optional<std::filesystem::path> userPictureCacheFolder(const char* xdgCacheHome, const char* home);
+
+}  // namespace pimble
