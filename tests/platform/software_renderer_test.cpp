@@ -340,6 +340,27 @@ TEST_F(SoftwareRendererTest, TextureEditShowsInTheNextRender) {
   expectPixel(29, 50, kRed);
 }
 
+TEST_F(SoftwareRendererTest, RedrawsChangeOnlyWhereSpritesWereOrAre) {
+  Object& o = addSprite("s", {1, 1, 0}, solid(4, 4, kRed)).object();
+  render();
+  ASSERT_EQ(target.takeDirtyRect(), (DirtyRect{0, 0, 60, 100})) << "the first drawing covers the whole target";
+  o.setLocalPosition({-1, -2, 0});  // pixels 38..41 × 58..61 to 18..21 × 28..31
+  render();
+  EXPECT_EQ(target.takeDirtyRect(), (DirtyRect{18, 28, 24, 34}));
+  expectPixel(38, 58, kBlack);
+  expectPixel(18, 28, kRed);
+  // Pixels written by anyone else are cleared with the whole target the next time.
+  target.setPixel(5, 5, kGreen);
+  target.apply();
+  target.takeDirtyRect();
+  render();
+  expectPixel(5, 5, kBlack);
+  expectPixel(18, 28, kRed);
+  camera->backgroundColor = {1, 1, 1, 1};  // so is a new background
+  render();
+  expectPixel(59, 99, kWhite);
+}
+
 TEST_F(SoftwareRendererTest, BrokenPlacementsDrawNothingAndDoNotCrash) {
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
   const Vec3 scales[] = {{0, 1, 1}, {nan, 1, 1}, {inf, 1, 1}, {1e30f, 1e30f, 1}};
