@@ -189,6 +189,7 @@ std::vector<Collider2D*> Physics2D::collidersAt(Vec2 world) const {
 }
 
 void Physics2D::considerPair(uint32_t i, uint32_t j) {
+  if (!boundsOverlap(shapes_[i], shapes_[j])) return;  // the common answer, without visiting the colliders
   const Collider2D *a = colliders_[i], *b = colliders_[j];
   if (!a->isTrigger && !b->isTrigger) return;
   if (&a->object() == &b->object()) return;
@@ -198,6 +199,7 @@ void Physics2D::considerPair(uint32_t i, uint32_t j) {
 
 namespace {
 
+constexpr uint32_t kFewColliders = 24;
 constexpr int kMaxCellsPerShape = 16;      // larger shapes are tested against every other one
 constexpr float kFarthestCell = 1 << 24;   // cell numbers beyond this are not exact in a float
 
@@ -212,7 +214,8 @@ void Physics2D::findTouchingPairs() {
   if (shapes_.size() < n) shapes_.resize(n);
   for (uint32_t i = 0; i < n; ++i) colliders_[i]->computeWorldShape(shapes_[i]);
   pairs_.clear();
-  if (everyPair_) {
+  // A few colliders are quicker to pair off directly than through the grid.
+  if (everyPair_ || n <= kFewColliders) {
     for (uint32_t i = 0; i < n; ++i)
       for (uint32_t j = i + 1; j < n; ++j) considerPair(i, j);
     std::sort(pairs_.begin(), pairs_.end());
