@@ -22,6 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
+import svgkit  # noqa: E402
 from svgkit import (OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE,  # noqa: E402
                     Doc, circle, ellipse, path, rect, stroke, alpha, light, dark, mix, rounded_star,
                     heart_path, sparkle_path, outlined_stroke, f)
@@ -537,15 +538,7 @@ def pictures():
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art")
-    pics = pictures()
-    for name, doc in pics.items():
-        target = os.path.join(out_dir, name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8") as out:
-            out.write(doc.svg())
-    print("wrote %d pictures to %s" % (len(pics), os.path.join(out_dir, "dressup")))
+    svgkit.write_module_pictures(pictures())
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
 import backgrounds  # noqa: E402
+import svgkit  # noqa: E402
 from svgkit import (OUTLINE, WHITE, SKY, MINT, PINK, SUNNY, CORAL, TEAL, PEACH, Doc, circle,  # noqa: E402
                     ellipse, path, rect, stroke, alpha, light, dark, mix, sparkle_path, heart_path, f)
 
@@ -217,14 +218,7 @@ def pictures():
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art")
-    for name, doc in pictures().items():
-        target = os.path.join(out_dir, name)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, "w", encoding="utf-8") as out:
-            out.write(doc.svg())
-    print("wrote %d pictures to %s" % (len(pictures()), out_dir))
+    svgkit.write_module_pictures(pictures())
 
 
 if __name__ == "__main__":

@@ -214,3 +214,12 @@ def write_pictures(pictures, out_dir):
         with open(target, "w", encoding="utf-8") as out:
             out.write(doc.svg())
     return len(pictures)
+
+
+def write_module_pictures(pictures):
+    """A drawing module's command line: writes its pictures under data/art, or the folder given."""
+    import os
+    import sys
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "art")
+    print("wrote %d pictures to %s" % (write_pictures(pictures, out_dir), out_dir))
