@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/runner/command_line.h"
+#include "app/runner/game_setup.h"
 #include "app/runner/headless_runner.h"
 
 #if PIMBLE_WINDOW
@@ -28,6 +29,12 @@ int main(int argc, char* argv[]) {
                         !options->screenshotFile.empty();
 #if PIMBLE_WINDOW
   if (!headless) {
+    std::string dataError;
+    pimble::readProjectSettings(pimble::resolveDataDir(*options), dataError);
+    if (!dataError.empty()) {
+      std::cerr << "pimbletot: " << dataError << "\n";
+      return 2;
+    }
     if (std::optional<int> status = pimble::runWindowed(*options, std::cout, std::cerr)) return *status;
     std::cerr << "pimbletot: running headless instead.\n";
   }

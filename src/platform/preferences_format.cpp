@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/utf8_text.h"
+
 namespace pimble {
 namespace {
 
@@ -10,34 +12,6 @@ constexpr std::string_view kHeader = "pimbletot-prefs 1";
 constexpr std::string_view kTrailer = "end";
 // A foreign or binary file can hold thousands of bad lines; the log needs only the first few.
 constexpr int kMaxLineProblems = 8;
-
-// Length of the well-formed UTF-8 sequence starting at s[i], or 0 if there is none
-// (overlong forms, surrogates and code points past U+10FFFF are not well-formed).
-size_t utf8SequenceLength(std::string_view s, size_t i) {
-  auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  size_t length = 0;
-  unsigned char secondLow = 0x80, secondHigh = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) secondLow = 0xA0;
-    if (lead == 0xED) secondHigh = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) secondLow = 0x90;
-    if (lead == 0xF4) secondHigh = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  if (byte(i + 1) < secondLow || byte(i + 1) > secondHigh) return 0;
-  for (size_t k = i + 2; k < i + length; ++k) {
-    if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
-  }
-  return length;
-}
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -90,15 +91,52 @@ TEST(Headless, SameSeedSameRun) {
   EXPECT_EQ(a.go(), b.go());
 }
 
-TEST(Headless, StartsAtTheGivenSceneAndStaysWhenItIsMissing) {
+TEST(Headless, StartsAtTheGivenScene) {
   HeadlessRun r;
   r.options.scene = "Second";
   EXPECT_EQ(r.go()["scene"], "Second");
-  HeadlessRun missing;
-  missing.options.scene = "Play9";
-  const json d = missing.go();
-  EXPECT_EQ(d["scene"], "");
-  EXPECT_EQ(d["log"].back(), "scene not found: Play9");
+}
+
+// Each of these used to run to the end and exit 0, as if all had gone well.
+TEST(Headless, FailuresAreOneLineAndNeverSuccess) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessRun&)> spoil;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"scene that does not exist", [](HeadlessRun& r) { r.options.scene = "Play9"; }, 2,
+       "cannot start at scene \"Play9\": scene not found: Play9"},
+      {"data folder that does not exist", [](HeadlessRun& r) { r.options.dataDir = (r.dir / "nowhere").string(); },
+       2, "no game data in"},
+      {"data folder with no project", [](HeadlessRun& r) { r.options.dataDir = r.dir.string(); }, 2,
+       "project.json cannot be read"},
+      {"screenshot that cannot be written",
+       [](HeadlessRun& r) { r.options.screenshotFile = (r.dir / "no-folder" / "shot.png").string(); }, 1,
+       "cannot write the screenshot"},
+  };
+  for (const Case& c : cases) {
+    HeadlessRun r;
+    c.spoil(r);
+    r.go();
+    EXPECT_EQ(r.status, c.status) << c.name;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << ": " << r.err;
+  }
+}
+
+TEST(Headless, DumpOfTextThatIsNotUtf8StillWrites) {
+  HeadlessRun r;
+  // The log quotes the object name as written: a Latin-1 byte and a NUL.
+  const char script[] = "at 0.1 call Caf\xE9\0x Play\n";
+  r.options.inputFile = r.write("in.txt", std::string(script, sizeof script - 1));
+  const json d = r.go();
+  ASSERT_EQ(r.status, 0) << r.err;
+  bool logged = false;
+  for (const json& line : d["log"])
+    logged |= line.get<std::string>().find("Caf\xEF\xBF\xBD" + std::string(1, '\0') + "x") != std::string::npos;
+  EXPECT_TRUE(logged) << d["log"].dump();
 }
 
 TEST(Headless, ScreenshotIsTheFramedView) {
@@ -138,7 +176,8 @@ TEST(Headless, ProgramRejectsBadArgumentsWithStatusTwo) {
   while (fgets(buf, sizeof buf, p)) text += buf;
   const int status = pclose(p);
   EXPECT_EQ(WEXITSTATUS(status), 2);
-  EXPECT_EQ(text.rfind("pimbletot: --network is online or offline\n", 0), 0u) << text;
+  // One error line, then the usage.
+  EXPECT_EQ(text, "pimbletot: --network is online or offline\n" + std::string(usageText())) << text;
 }
 
 TEST(Headless, CheckDataPassesOnTheGamesOwnData) {

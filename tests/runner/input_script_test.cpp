@@ -1,6 +1,11 @@
 // The headless runner's input files and command line.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "app/runner/command_line.h"
 #include "app/runner/input_script.h"
 
@@ -46,6 +51,11 @@ TEST(InputScript, BadLinesNameTheFileAndLine) {
       {"at 1 call BG", "in.txt:1: call needs OBJECT METHOD [ARG]"},
       {"at 1 jump 1 1", "in.txt:1: unknown event \"jump\""},
       {"at 1 tap 1 nan", "in.txt:1: tap needs X Y"},
+      // Finite as a double but not as the 32-bit floats the game keeps them in.
+      {"at 1 tap 1e37 0", "in.txt:1: tap needs X Y"},
+      {"at 1 rub 0 0 0.5 1e39", "in.txt:1: rub needs X Y RADIUS DURATION"},
+      {"at 1e39 back", "in.txt:1: bad time \"1e39\""},
+      {"at 1 call BG SetLevel -4e38", "in.txt:1: call argument \"-4e38\" is not a number a 32-bit float holds"},
   };
   for (const auto& [text, want] : cases) {
     std::string error;
@@ -85,13 +95,45 @@ TEST(CommandLine, BadArgumentsGiveOneLine) {
   const std::vector<std::vector<const char*>> cases = {
       {"pimbletot", "--fps", "0"},        {"pimbletot", "--fps"},          {"pimbletot", "--seconds", "-1"},
       {"pimbletot", "--network", "wifi"}, {"pimbletot", "--ads", "soon"},  {"pimbletot", "--frobnicate"},
-      {"pimbletot", "--seed", "x"},       {"pimbletot", "--gate", "open"},
+      {"pimbletot", "--seed", "x"},       {"pimbletot", "--gate", "open"},       {"pimbletot", "--seconds", "nan"}, {"pimbletot", "--seconds", "inf"},
+      {"pimbletot", "--seconds", "1e300"}, {"pimbletot", "--ads", "nan"},
   };
   for (const auto& argv : cases) {
     std::string error;
     EXPECT_FALSE(parseCommandLine(int(argv.size()), argv.data(), error)) << argv.back();
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+// The usage the program prints and the README's synopses name the same flags, and the program
+// takes every one of them.
+TEST(CommandLine, UsageReadmeAndParserAgree) {
+  auto flagsIn = [](const std::string& text) {
+    std::set<std::string> flags;
+    const std::regex flag("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator(); ++it)
+      flags.insert(it->str());
+    return flags;
+  };
+  std::ifstream in(PIMBLE_GAME_DATA_DIR "/../README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  // The synopses: the indented lines that start with the program's name and their continuations.
+  std::string synopses, line;
+  bool inSynopsis = false;
+  while (std::getline(readme, line)) {
+    const bool starts = line.rfind("    build/release/pimbletot", 0) == 0 || line.rfind("    pimbletot", 0) == 0;
+    inSynopsis = starts || (inSynopsis && line.rfind("              ", 0) == 0);
+    if (inSynopsis) synopses += line + "\n";
+  }
+  const std::set<std::string> usage = flagsIn(usageText());
+  EXPECT_EQ(flagsIn(synopses), usage) << synopses;
+  for (const std::string& flag : usage) {
+    const char* argv[] = {"pimbletot", flag.c_str(), "1"};
+    std::string error;
+    parseCommandLine(3, argv, error);
+    EXPECT_EQ(error.find("unknown argument \"" + flag), std::string::npos) << flag;
   }
 }
 

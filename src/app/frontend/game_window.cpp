@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/svg_decoder.h"
 #include "platform/sdl/svg_origins.h"
+#include "platform/utf8_text.h"
 
 namespace pimble {
 namespace {
@@ -115,7 +116,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
 
 void GameWindow::printNewLog() {
   const auto& lines = engine_->journal().log;
-  for (; logged_ < lines.size(); ++logged_) log_ << lines[logged_] << "\n";
+  // Lines may quote the network (a policy text as it came): never hand a terminal its controls.
+  for (; logged_ < lines.size(); ++logged_) log_ << printableLine(lines[logged_]) << "\n";
   log_.flush();
 }
 

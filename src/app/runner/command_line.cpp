@@ -1,25 +1,35 @@
 #include "app/runner/command_line.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace pimble {
 namespace {
+
+constexpr double kMaxSeconds = 1e9;  // keeps the frame count a whole number
 
 template <class T>
 bool number(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
   auto r = std::from_chars(s.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end;
+  if (r.ec != std::errc() || r.ptr != end) return false;
+  if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);  // "nan" and "inf" parse too
+  return true;
 }
 
 }  // namespace
 
 const char* usageText() {
-  return "usage: pimbletot [--headless] [--check-data] [--data DIR] [--scene NAME] [--prefs FILE] [--seed N]\n"
-         "                 [--fps N] [--seconds S] [--input FILE] [--network online|offline]\n"
-         "                 [--ads never|SECONDS] [--dump FILE|-] [--screenshot FILE] [--server URL]\n"
-         "                 [--pictures DIR] [--gate refuse|pass|ask]\n";
+  return "usage: pimbletot [--data DIR] [--scene NAME] [--prefs FILE] [--seed N] [--seconds S]\n"
+         "                 [--network online|offline] [--server URL]\n"
+         "       pimbletot --headless [--data DIR] [--scene NAME] [--prefs FILE] [--seed N] [--fps N]\n"
+         "                 [--seconds S] [--input FILE] [--network online|offline] [--ads never|SECONDS]\n"
+         "                 [--dump FILE|-] [--screenshot FILE] [--pictures DIR] [--gate refuse|pass|ask]\n"
+         "                 [--server URL]\n"
+         "       pimbletot --check-data [--data DIR]\n"
+         "       pimbletot --help\n";
 }
 
 std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, std::string& error) {
@@ -66,8 +76,8 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
         return error = "--fps needs a whole number from 1 to 1000, not \"" + v + "\"", std::nullopt;
     } else if (a == "--seconds") {
       if (!value(v)) return std::nullopt;
-      if (!number(v, o.seconds) || o.seconds < 0)
-        return error = "--seconds needs a number of seconds, not \"" + v + "\"", std::nullopt;
+      if (!number(v, o.seconds) || o.seconds < 0 || o.seconds > kMaxSeconds)
+        return error = "--seconds needs a number of seconds from 0 to 1e9, not \"" + v + "\"", std::nullopt;
     } else if (a == "--network") {
       if (!value(v)) return std::nullopt;
       if (v != "online" && v != "offline") return error = "--network is online or offline", std::nullopt;

@@ -29,15 +29,20 @@ std::shared_ptr<Registry> makeGameRegistry() {
 
 ProjectSettings readProjectSettings(const std::string& dataDir, std::string& error) {
   ProjectSettings s;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dataDir, ec)) {
+    error = "no game data in " + dataDir + ": no such folder";
+    return s;
+  }
   const std::string file = dataDir + "/project.json";
   std::ifstream in(file);
   if (!in) {
-    error = file + ": cannot be read";
+    error = "no game data in " + dataDir + ": " + file + " cannot be read";
     return s;
   }
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    error = file + ": not a JSON object";
+    error = "no game data in " + dataDir + ": " + file + " is not a JSON object";
     return s;
   }
   if (j.contains("startScene") && j["startScene"].is_string()) s.startScene = j["startScene"];

@@ -20,7 +20,8 @@ struct ProjectSettings {
 };
 
 std::shared_ptr<Registry> makeGameRegistry();
-// Reads data/project.json; on a problem returns defaults and sets `error`.
+// Reads data/project.json; when the folder holds no project, returns defaults and sets `error`
+// to one line.
 ProjectSettings readProjectSettings(const std::string& dataDir, std::string& error);
 // The data folder: --data, else $PIMBLETOT_DATA, else the one the build was made from.
 std::string resolveDataDir(const RunOptions& options);

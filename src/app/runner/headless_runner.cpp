@@ -23,6 +23,7 @@
 #include "platform/sdl/tracked_ads.h"
 #include "platform/software_renderer.h"
 #include "platform/texture.h"
+#include "platform/utf8_text.h"
 
 namespace pimble {
 namespace {
@@ -45,23 +46,29 @@ bool writeText(const std::string& path, const std::string& text, std::ostream& o
   }
   std::ofstream f(path, std::ios::binary);
   f << text << "\n";
+  f.close();
   return static_cast<bool>(f);
 }
 
 // What the window would show, drawn by SDL's software renderer (no display needed), with the
-// house pictures wherever the scripted ads report an ad on screen.
-void screenshot(Engine& engine, const ProjectSettings& settings, const AdScreen& ads, const std::string& file,
+// house pictures wherever the scripted ads report an ad on screen. False after one error line.
+bool screenshot(Engine& engine, const ProjectSettings& settings, const AdScreen& ads, const std::string& file,
                 std::ostream& err) {
   std::string error;
   std::optional<Texture> frame = paintOffscreen(engine, settings.screenWidth, settings.screenHeight, &ads, error);
   if (!frame) {
     err << "pimbletot: cannot draw the screenshot: " << error << "\n";
-    return;
+    return false;
   }
   const std::vector<uint8_t> png = encodePng(*frame, PngChannels::Rgb);
   std::ofstream f(file, std::ios::binary);
   f.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (!f) err << "pimbletot: cannot write the screenshot " << file << "\n";
+  f.close();
+  if (!f) {
+    err << "pimbletot: cannot write the screenshot " << file << "\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -85,6 +92,10 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::string dataDir = resolveDataDir(o);
   std::string settingsError;
   const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
+  if (!settingsError.empty()) {
+    err << "pimbletot: " << printableLine(settingsError) << "\n";
+    return 2;
+  }
 
   std::vector<std::string> setupProblems;
   EngineServices services = makeGameServices(o, dataDir, &setupProblems);
@@ -102,7 +113,6 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   // The scripted ads need the engine's journal and clock, so they are attached once it exists.
   Engine engine(std::move(services));
   engine.setScreenSize(settings.screenWidth, settings.screenHeight);
-  if (!settingsError.empty()) engine.log(settingsError);
   for (const auto& p : setupProblems) engine.log(p);
   for (const auto& p : prefsProblems) engine.log("preferences: " + p);
   engine.gate().setAnswer(o.gate);
@@ -116,7 +126,15 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const AdScreen& adScreen = *tracked;
   engine.setAds(std::move(tracked));
 
-  engine.loadSceneNow(o.scene.empty() ? settings.startScene : o.scene);
+  const std::string firstScene = o.scene.empty() ? settings.startScene : o.scene;
+  engine.loadSceneNow(firstScene);
+  if (engine.sceneName() != firstScene) {
+    // The engine logged why (no such scene, or the problems of its data).
+    const auto& log = engine.journal().log;
+    err << "pimbletot: cannot start at scene \"" << printableLine(firstScene)
+        << "\": " << printableLine(log.empty() ? "not loaded" : log.back()) << "\n";
+    return 2;
+  }
 
   InputPlayer input(std::move(events));
   const double frameTime = 1.0 / o.fps;
@@ -128,16 +146,27 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   engine.prefs().flush();  // the run ends with everything saved
 
-  if (!o.screenshotFile.empty()) screenshot(engine, settings, adScreen, o.screenshotFile, err);
-  if (!o.dumpFile.empty() && !writeText(o.dumpFile, dumpGame(engine).dump(2), out)) {
+  int status = 0;
+  if (!o.screenshotFile.empty() && !screenshot(engine, settings, adScreen, o.screenshotFile, err)) status = 1;
+  // Text from outside (a policy text logged as it came) may hold any bytes: invalid sequences
+  // are written as U+FFFD instead of ending the dump.
+  const std::string dump =
+      o.dumpFile.empty() ? std::string() : dumpGame(engine).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!o.dumpFile.empty() && !writeText(o.dumpFile, dump, out)) {
     err << "pimbletot: cannot write the dump " << o.dumpFile << "\n";
-    return 1;
+    status = 1;
   }
-  return 0;
+  return status;
 }
 
 int runDataCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::string dataDir = resolveDataDir(o);
+  std::string settingsError;
+  readProjectSettings(dataDir, settingsError);
+  if (!settingsError.empty()) {
+    err << "pimbletot: " << printableLine(settingsError) << "\n";
+    return 2;
+  }
   AssetLibrary assets(dataDir);
   addSvgDecoder(assets);
   std::string settingsError;

@@ -7,7 +7,9 @@
 
 namespace pimble {
 
-// Returns the process exit status: 0, or 2 for a bad input file.
+// Returns the process exit status: 0; 2 for a bad input file, a data folder with no project or a
+// first scene that cannot be loaded; 1 when the screenshot or the dump cannot be written. Every
+// failure writes one line to `err`.
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 // `pimbletot --check-data`: every scene and template validated; 1 when anything is wrong.

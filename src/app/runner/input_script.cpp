@@ -2,17 +2,30 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <sstream>
 
 namespace pimble {
 namespace {
 
-bool toDouble(const std::string& s, double& out) {
+bool isNumber(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
   auto r = std::from_chars(s.data(), end, out);
-  return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
+  return r.ec == std::errc() && r.ptr == end;
 }
+
+// Every number of a script ends up in a 32-bit float somewhere (positions, radii, arguments),
+// so one that a float cannot hold is refused rather than turned into infinity.
+bool toDouble(const std::string& s, double& out) {
+  return isNumber(s, out) && std::isfinite(out) && std::fabs(out) <= FLT_MAX;
+}
+
+// Points, radii and durations are turned into screen pixels and frame counts: a magnitude past
+// this many world units (or seconds) would overflow there, and lies far off any screen anyway.
+constexpr double kMaxMagnitude = 1e6;
+
+bool toPlace(const std::string& s, double& out) { return toDouble(s, out) && std::fabs(out) <= kMaxMagnitude; }
 
 }  // namespace
 
@@ -55,7 +68,7 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
       if (w.size() != 3 + count) return false;
       n.resize(count);
       for (size_t i = 0; i < count; ++i)
-        if (!toDouble(w[3 + i], n[i])) return false;
+        if (!toPlace(w[3 + i], n[i])) return false;
       return true;
     };
     if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
@@ -85,7 +98,12 @@ std::optional<std::vector<InputEvent>> parseInputScript(const std::string& text,
       e.kind = InputEvent::Kind::Call;
       e.object = w[3];
       e.method = w[4];
-      if (w.size() == 6) e.arg = parseArgument(w[5]);
+      if (w.size() == 6) {
+        double d = 0;
+        if (isNumber(w[5], d) && !toDouble(w[5], d))
+          return fail("call argument \"" + w[5] + "\" is not a number a 32-bit float holds");
+        e.arg = parseArgument(w[5]);
+      }
     } else {
       return fail("unknown event \"" + verb + "\"");
     }

@@ -4,6 +4,9 @@
 //   at T down X Y | at T move X Y | at T up X Y | at T tap X Y
 //   at T drag X1 Y1 X2 Y2 DURATION | at T rub X Y RADIUS DURATION
 //   at T back | at T call OBJECT METHOD [ARG]
+// Events run in time order whatever their order in the file (lines of the same time keep
+// theirs). Times, points, radii and durations are finite numbers of at most 1e6 in size; a call's
+// numeric argument is one a 32-bit float holds.
 #include <optional>
 #include <string>
 #include <vector>
