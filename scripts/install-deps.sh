@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need, skipping those already present.
-# Usage: scripts/install-deps.sh [play|test]
+# Usage: scripts/install-deps.sh [play|test]       install what that command needs
+#        scripts/install-deps.sh --list [play|test] print the packages, one a line
+# tests/scripts/install_deps_test.sh checks the lists against every find_package and
+# pkg_check_modules of the CMake files and every command the scripts run.
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-       libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libspng-dev fonts-dejavu-core ca-certificates)
-tests=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth clang libclang-rt-14-dev)
+# Building and playing: the compilers and build tools, the libraries of CMakeLists.txt, the
+# certificates curl checks the maker's server against, and xvfb-run (with xauth) for playing
+# in a virtual display.
+play=(cmake ninja-build g++ pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+      libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libspng-dev ca-certificates xvfb xauth)
+# Testing as well: the libraries of tests/CMakeLists.txt and the benchmarks, and clang with its
+# libFuzzer for the fuzz targets.
+tests=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev)
 
-wanted=("${build[@]}")
-if [ "${1:-play}" = test ]; then wanted+=("${tests[@]}"); fi
+list=false
+if [ "${1:-}" = --list ]; then list=true; shift; fi
+case "${1:-play}" in
+  play) wanted=("${play[@]}") ;;
+  test) wanted=("${play[@]}" "${tests[@]}") ;;
+  *) echo "usage: scripts/install-deps.sh [--list] [play|test]" >&2; exit 2 ;;
+esac
+if $list; then printf '%s\n' "${wanted[@]}"; exit 0; fi
 
 missing=()
 for pkg in "${wanted[@]}"; do

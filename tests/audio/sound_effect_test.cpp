@@ -16,7 +16,7 @@ struct EffectScene : GameEngine {
   SoundEffect* fx;
   AudioSource* source;
 
-  explicit EffectScene(int isSound = 0, uint64_t seed = 7) : GameEngine({.seed = seed}) {
+  explicit EffectScene(int isSound = 0, uint64_t seed = 7) : GameEngine({.device = true, .adLoadSeconds = std::nullopt, .seed = seed}) {
     setPref("IsSound", isSound);
     Object& screen = make("BGScreen");
     source = &screen.addComponent<AudioSource>();

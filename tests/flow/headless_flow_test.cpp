@@ -81,7 +81,9 @@ TEST(GameFlow, StartUpEndsInHomeWithTheStartUpClipAndMusicAsTheSwitchSays) {
                                 : Clips{"sounds/intro.ogg", "sounds/logo.wav", "sounds/music_menu.ogg"};
     EXPECT_EQ(clips(d), heard) << "IsSound " << isSound;
     EXPECT_NEAR(timeOf(d["scenes"], "scene", "Home"), 5, 0.05);
-    if (!isSound) EXPECT_NEAR(timeOf(d["sounds"], "clip", "sounds/music_menu.ogg"), 5, 0.05);
+    if (!isSound) {
+      EXPECT_NEAR(timeOf(d["sounds"], "clip", "sounds/music_menu.ogg"), 5, 0.05);
+    }
   }
 }
 

@@ -50,7 +50,7 @@ struct LevelMap : GameEngine {
     Object& map = make("Map");
     map.setActive(false);  // every button exists before the first creation call, as in a scene
     for (int level = 1; level <= 7; ++level) {
-      Object& b = make("L" + std::to_string(level), &map);
+      Object& b = make(std::string("L") + std::to_string(level), &map);
       b.addComponent<SpriteRenderer>().color = kLocked;
       b.addComponent<BoxCollider2D>().setEnabled(false);
       auto& a = b.addComponent<Animator>();

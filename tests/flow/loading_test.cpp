@@ -108,7 +108,9 @@ TEST(LoadingScript, EachFlowLeavesOnTimeWithTheAdWhenItIsLoaded) {
     EXPECT_EQ(s.adCallCount("interstitial.show"), c.adShown ? 1u : 0u) << c.name;
     EXPECT_EQ(s.lastRequestedScene(), "Play1") << c.name;
     EXPECT_EQ(s.front->enabled(), c.speed != 0) << c.name;
-    if (c.speed != 0) EXPECT_FLOAT_EQ(s.front->speed, c.speed) << c.name;
+    if (c.speed != 0) {
+      EXPECT_FLOAT_EQ(s.front->speed, c.speed) << c.name;
+    }
     EXPECT_EQ(s.canvas->activeSelf(), c.caseToUse != 3) << c.name;
     s.run(3);
     EXPECT_EQ(s.adCallCount("interstitial.show"), c.adShown ? 1u : 0u) << c.name << ": the counting stopped";

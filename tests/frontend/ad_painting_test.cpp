@@ -72,8 +72,12 @@ TEST_F(AdPainting, TheBannerCoversTheTopUnitOfTheFrameAndNothingElse) {
     EXPECT_EQ(at(shot, strip.x + 3, strip.y + 3), kOrange);
     EXPECT_EQ(at(shot, strip.x + strip.w - 3, strip.y + strip.h - 3), kOrange);
     EXPECT_EQ(at(shot, strip.x + strip.w / 2, strip.y + strip.h + 3), kSkyBytes);
-    if (frame.x > 3) EXPECT_NE(at(shot, frame.x - 3, strip.y + 3), kOrange);
-    if (frame.y > 3) EXPECT_NE(at(shot, frame.x + 10, frame.y - 3), kOrange);
+    if (frame.x > 3) {
+      EXPECT_NE(at(shot, frame.x - 3, strip.y + 3), kOrange);
+    }
+    if (frame.y > 3) {
+      EXPECT_NE(at(shot, frame.x + 10, frame.y - 3), kOrange);
+    }
   }
   banner->hide();
   EXPECT_EQ(at(paint(600, 1000, ads), 300, 50), kSkyBytes);

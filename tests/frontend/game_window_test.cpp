@@ -82,7 +82,9 @@ TEST_F(GameWindowTest, APressInTheWindowLandsOnTheWorldPointUnderItAtEveryWindow
     window->step();
     const WindowSize out = window->display().outputSize();
     SCOPED_TRACE(std::to_string(out.width) + "x" + std::to_string(out.height));
-    if (s.width > 0) EXPECT_EQ(out.width, s.width) << "the window took the new shape";
+    if (s.width > 0) {
+      EXPECT_EQ(out.width, s.width) << "the window took the new shape";
+    }
     EXPECT_EQ(engine().screenWidth(), out.width);
     EXPECT_EQ(engine().screenHeight(), out.height);
     const Camera& camera = *engine().mainCamera();

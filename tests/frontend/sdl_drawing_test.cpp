@@ -188,7 +188,7 @@ TEST_F(SdlDrawing, TurnsScalesMirrorsTintsAndTransparencyMatchTheEnginesSoftware
   };
   int i = 0;
   for (const Placement& p : placements) {
-    SpriteRenderer& r = addSprite("s" + std::to_string(i), picture, p.at, "Default", i);
+    SpriteRenderer& r = addSprite(std::string("s") + std::to_string(i), picture, p.at, "Default", i);
     r.object().setLocalRotation(p.degrees);
     r.object().setLocalScale({p.scale.x, p.scale.y, 1});
     r.flipX = p.flipX, r.flipY = p.flipY, r.color = p.color;

@@ -53,8 +53,9 @@ inline bool near(Rgba a, Rgba b, int tolerance = 2) {
 }
 
 inline std::string describe(Rgba p) {
-  return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ", " +
-         std::to_string(p.a) + ")";
+  std::string s = "(";
+  for (int v : {p.r, p.g, p.b}) s.append(std::to_string(v)).append(", ");
+  return s.append(std::to_string(p.a)).append(")");
 }
 
 // A folder of its own under the system's temporary folder, removed afterwards.

@@ -124,7 +124,9 @@ TEST(FinishScreen, StartsTheNextControlShowsTheEffectAndAsksForTheSound) {
     finish.Finish();
     EXPECT_TRUE(next.enabled());
     EXPECT_TRUE(effect.activeSelf());
-    if (player) EXPECT_EQ(player->finishes, 1);
+    if (player) {
+      EXPECT_EQ(player->finishes, 1);
+    }
     EXPECT_EQ(s.t->sceneName(), "");  // stores nothing, loads nothing
     EXPECT_TRUE(s.t->prefs().entries().empty());
   }

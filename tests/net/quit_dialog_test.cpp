@@ -59,7 +59,9 @@ TEST(BackKey, ClosesTheTermsPopupsThenThePromotionPopupThenOpensAndClosesTheDial
   } presses[] = {{"TermOfUse2", false}, {"TermOfUse1", false}, {"xmlTems", false}, {nullptr, true}, {nullptr, false}};
   for (const auto& p : presses) {
     net.pressBack();
-    if (p.closes) EXPECT_FALSE(net.find(p.closes)) << p.closes;
+    if (p.closes) {
+      EXPECT_FALSE(net.find(p.closes)) << p.closes;
+    }
     EXPECT_EQ(net.dialog().activeSelf(), p.dialogOpen) << (p.closes ? p.closes : "dialog");
     EXPECT_EQ(net.engine().timeScale(), p.dialogOpen ? 0.f : 1.f);
     EXPECT_EQ(net.engine().audio().paused(), p.dialogOpen);
@@ -122,9 +124,11 @@ TEST(QuitDialog, PlainLayoutOfflineOrWithoutPromotedGames) {
     for (const auto& part : kPlainOnly) EXPECT_TRUE(net.active(part)) << part;
     EXPECT_EQ(net.active("img1"), c.tilesStay);
     EXPECT_EQ(net.active("img2"), c.tilesStay);
-    if (c.tilesStay)
-      for (const char* part : {"img1", "img2"})
+    if (c.tilesStay) {
+      for (const char* part : {"img1", "img2"}) {
         EXPECT_FALSE(net.dialog().findChild(part)->getComponent<BoxCollider2D>()->enabled()) << "a tile with no game";
+      }
+    }
   }
 }
 

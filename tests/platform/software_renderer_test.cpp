@@ -39,8 +39,9 @@ std::shared_ptr<Texture> quadrants(int half) {
 }
 
 std::string show(Rgba c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-         std::to_string(c.a) + ")";
+  std::string s = "(";
+  for (int v : {c.r, c.g, c.b}) s.append(std::to_string(v)).append(",");
+  return s.append(std::to_string(c.a)).append(")");
 }
 
 // The camera sees x -3..3 and y -5..5 on a 60×100 target, and sprites use 10 texels per unit,

@@ -99,7 +99,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   const char* driver = SDL_GetCurrentVideoDriver();
   engine.log(std::string("window: ") + (driver ? driver : "unknown") + " video, " + w->display_.rendererName + " renderer" + (w->display_.vsync ? " with vsync" : "") + " at " +
              std::to_string(w->display_.refreshRate) + " Hz");
-  engine.log(soundError.empty() ? "sound: SDL_mixer" : soundError + "; playing silently");
+  engine.log(soundError.empty() ? "sound: SDL_mixer" : "sound: " + soundError + "; playing silently");
   if (!settingsError.empty()) engine.log(settingsError);
   for (const auto& p : setupProblems) engine.log(p);
   for (const auto& p : prefsProblems) engine.log("preferences: " + p);

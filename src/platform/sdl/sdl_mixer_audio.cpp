@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <SDL.h>
+
+#include "platform/sdl/quiet_stderr.h"
 
 namespace pimble {
 namespace {
@@ -27,12 +30,17 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string& error) {
     error = "the sound mixer is already open";
     return nullptr;
   }
+  // Without a sound card the audio libraries print their search to standard error; the one
+  // line that matters comes back through SDL's error string.
+  std::optional<QuietStderr> quiet(std::in_place);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no sound: ") + SDL_GetError();
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  const bool opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  quiet.reset();
+  if (!opened) {
     error = std::string("no sound device: ") + Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
