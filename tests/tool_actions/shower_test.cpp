@@ -20,8 +20,11 @@ constexpr Vec2 kFoamAt{0, 0};
 // hand-over at 2 s.
 std::shared_ptr<AnimatorController> gelAction() {
   auto c = std::make_shared<AnimatorController>();
-  c->clips.push_back({.name = "rest", .state = 0, .length = 1, .loop = true});
-  AnimationClip squeeze{.name = "squeeze", .state = 1, .length = 2};
+  AnimationClip rest;
+  rest.name = "rest", rest.length = 1, rest.loop = true;
+  c->clips.push_back(rest);
+  AnimationClip squeeze;
+  squeeze.name = "squeeze", squeeze.state = 1, squeeze.length = 2;
   squeeze.events = {{0.5f, "PlayAudio", {}}, {1.0f, "ShowEffSoap", {}}, {2.0f, "Next", {}}};
   c->clips.push_back(squeeze);
   return c;
