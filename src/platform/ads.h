@@ -41,6 +41,8 @@ class AdService {
   virtual std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId) = 0;
   // Advances loads in flight and open ads by real time (the engine calls this once per frame).
   virtual void update(float realSeconds) = 0;
+  // True while a full-screen ad is in front of the game; the engine pauses the game meanwhile.
+  virtual bool coversGame() const { return false; }
 };
 
 }  // namespace pimble

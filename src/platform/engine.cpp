@@ -131,8 +131,30 @@ void Engine::quit() {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
+// While a full-screen ad is in front of the game, the game is paused as a phone pauses an app
+// behind an ad: no game time passes, no sound plays, no input reaches it and no component
+// runs; only downloads and the ad itself go on. True while covered.
+bool Engine::coverByAd() {
+  const bool covered = ads_->coversGame();
+  if (covered != coveredByAd_) {
+    coveredByAd_ = covered;
+    if (covered) audioPausedBeforeAd_ = audio_->paused();
+    audio_->setPaused(covered || audioPausedBeforeAd_);
+  }
+  if (!covered) return false;
+  time_.deltaTime = 0;
+  input_.beginFrame();  // what the finger does goes to the ad
+  http_->poll();
+  return true;
+}
+
 void Engine::frame(float realSeconds) {
   realSeconds = std::max(0.f, realSeconds);
+  if (coverByAd()) {
+    ads_->update(realSeconds);
+    endOfFrame();
+    return;
+  }
   time_.unscaledDeltaTime = realSeconds;
   time_.deltaTime = realSeconds * time_.timeScale;
   time_.unscaledTime += realSeconds;
@@ -297,7 +319,11 @@ void Engine::endOfFrame() {
   }
   if (scenePending_) {
     scenePending_ = false;
-    loadSceneNow(pendingScene_);
+    if (!loadSceneNow(pendingScene_) && !fallbackScene_.empty() && pendingScene_ != fallbackScene_ &&
+        sceneName_ != fallbackScene_) {
+      log("opening " + fallbackScene_ + " instead of " + pendingScene_);
+      loadSceneNow(fallbackScene_);
+    }
   }
 }
 
@@ -531,16 +557,16 @@ void Engine::loadScene(const std::string& name) {
   scenePending_ = true;
 }
 
-void Engine::loadSceneNow(const std::string& name) {
+bool Engine::loadSceneNow(const std::string& name) {
   if (!scenes_ || !scenes_->has(name)) {
     log("scene not found: " + name);
-    return;
+    return false;
   }
   std::vector<std::unique_ptr<Object>> built;
   const std::string error = scenes_->build(*this, name, built);
   if (!error.empty()) {
     log("scene not loaded: " + error);
-    return;
+    return false;
   }
   // Everything that does not survive scene loads goes, with its removal calls.
   std::vector<Object*> leaving;
@@ -571,6 +597,7 @@ void Engine::loadSceneNow(const std::string& name) {
     o->activeInHierarchy_ = false;
     o->refreshActive(true);
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------

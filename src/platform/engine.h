@@ -108,10 +108,13 @@ class Engine {
   std::vector<Object*> allObjects() const;
   const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
 
-  // Scene loads happen at the end of the frame. A name the scene source does not know is
-  // logged and the game stays where it is.
+  // Scene loads happen at the end of the frame. A scene that cannot be loaded (a name the scene
+  // source does not know, or data with problems) is logged; the game then opens the fallback
+  // scene, if one is set, so a child is never left on a screen that waits for it for good, and
+  // otherwise stays where it is. loadSceneNow is false when the scene did not load.
   void loadScene(const std::string& name);
-  void loadSceneNow(const std::string& name);
+  bool loadSceneNow(const std::string& name);
+  void setFallbackScene(std::string name) { fallbackScene_ = std::move(name); }
   const std::string& sceneName() const { return sceneName_; }
   void setSceneSource(std::shared_ptr<SceneSource> scenes);
   SceneSource* sceneSource() const { return scenes_.get(); }
@@ -184,6 +187,7 @@ class Engine {
   void runUpdates();
   void dispatchPointer();
   void endOfFrame();
+  bool coverByAd();
   void destroyNow(Object& object);
   void callDisable(Object& root);
   void callDestroy(Object& root);
@@ -229,7 +233,10 @@ class Engine {
   std::vector<const Object*> persistent_;
   std::string sceneName_;
   std::string pendingScene_;
+  std::string fallbackScene_;
   bool scenePending_ = false;
+  bool coveredByAd_ = false;         // a full-screen ad is in front of the game
+  bool audioPausedBeforeAd_ = false;
   Handle<Component> pressedCollider_;  // the collider a press began over
 
   // What the frame walks, kept between frames so steady frames neither scan the tree nor

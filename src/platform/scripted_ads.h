@@ -26,6 +26,7 @@ class ScriptedAds : public AdService {
   std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size, AdPosition position) override;
   std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId) override;
   void update(float realSeconds) override;
+  bool coversGame() const override { return fullScreenAdOpen(); }
 
   // How long a shown full-screen ad stays open before it closes by itself (infinity: until closeNow).
   void setCloseAfterSeconds(double seconds);

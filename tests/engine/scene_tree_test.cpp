@@ -175,8 +175,9 @@ TEST(SceneTree, HandlesReadAsNoneOnceTheTargetIsGone) {
 // Scenes built in code, for the load and survival tests.
 class CodeScenes : public SceneSource {
  public:
-  bool has(const std::string& s) const override { return s == "One" || s == "Two"; }
+  bool has(const std::string& s) const override { return s == "One" || s == "Two" || s == "Broken"; }
   std::string build(Engine& e, const std::string& s, std::vector<std::unique_ptr<Object>>& roots) override {
+    if (s == "Broken") return "scenes/Broken.json: /Thing: no such class";
     auto root = std::make_unique<Object>(e, s + "Root");
     root->addComponent<Probe>();
     roots.push_back(std::move(root));
@@ -208,16 +209,36 @@ TEST(SceneTree, SceneLoadsAtTheEndOfTheFrameAndPersistentObjectsSurvive) {
   EXPECT_EQ(t->journal().scenes[1].scene, "Two");
 }
 
-TEST(SceneTree, MissingSceneIsLoggedAndTheGameStays) {
-  EngineServices s;
-  s.scenes = std::make_shared<CodeScenes>();
-  TestEngine t(std::move(s));
-  t->loadSceneNow("One");
-  t->loadScene("Play9");
-  t->frame(0.016f);
-  EXPECT_EQ(t->sceneName(), "One");
-  EXPECT_NE(t->find("OneRoot"), nullptr);
-  EXPECT_EQ(t->journal().log.back(), "scene not found: Play9");
+// A scene that cannot be loaded is logged; the game then opens the fallback scene, so nothing
+// is left waiting on a screen for good (a loading screen that has already left, say).
+TEST(SceneTree, ASceneThatCannotLoadOpensTheFallbackOrTheGameStays) {
+  struct Case {
+    const char* asked;
+    const char* fallback;
+    const char* endsIn;
+    std::vector<std::string> logTail;
+  };
+  const Case cases[] = {
+      {"Play9", "", "One", {"scene not found: Play9"}},
+      {"Play9", "Two", "Two", {"scene not found: Play9", "opening Two instead of Play9"}},
+      {"Broken", "Two", "Two",
+       {"scene not loaded: scenes/Broken.json: /Thing: no such class", "opening Two instead of Broken"}},
+      {"Play9", "Gone", "One", {"opening Gone instead of Play9", "scene not found: Gone"}},
+  };
+  for (const Case& c : cases) {
+    EngineServices s;
+    s.scenes = std::make_shared<CodeScenes>();
+    TestEngine t(std::move(s));
+    t->setFallbackScene(c.fallback);
+    ASSERT_TRUE(t->loadSceneNow("One"));
+    t->loadScene(c.asked);
+    t->frame(0.016f);
+    EXPECT_EQ(t->sceneName(), c.endsIn) << c.asked << " / " << c.fallback;
+    EXPECT_NE(t->find(std::string(c.endsIn) + "Root"), nullptr);
+    const auto& log = t->journal().log;
+    ASSERT_GE(log.size(), c.logTail.size());
+    EXPECT_EQ(std::vector<std::string>(log.end() - long(c.logTail.size()), log.end()), c.logTail);
+  }
 }
 
 }  // namespace

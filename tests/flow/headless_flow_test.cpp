@@ -118,6 +118,25 @@ TEST(GameFlow, ScriptedRunReachesLevelOneThroughTheLoadingScreen) {
   EXPECT_TRUE(requested(a, "Play1"));
   EXPECT_FALSE(logged(a, "Done Loading"));
   EXPECT_NEAR(timeOf(a["ads"], "call", "interstitial.show"), loadingAt + 2, 0.05);
+
+  // The ad covers level 1's start: the game waits behind it, so nothing of the level is heard
+  // until the ad has closed (about 2 s on its own).
+  GameRun behindAd(loadingAt + 9);
+  behindAd.options.inputFile = kScript;
+  behindAd.options.adsDelay = 1;
+  const json b = behindAd.go();
+  const double levelAt = timeOf(b["scenes"], "scene", "Play1");
+  const double closedAt = timeOf(b["ads"], "call", "interstitial.closed");
+  ASSERT_GE(levelAt, 0);
+  ASSERT_GE(closedAt, levelAt);
+  bool heardInLevel = false;
+  for (const json& sound : b["sounds"]) {
+    const double at = sound["time"];
+    if (at < levelAt) continue;
+    heardInLevel = true;
+    EXPECT_GE(at, closedAt) << sound["clip"] << " played under the ad";
+  }
+  EXPECT_TRUE(heardInLevel);
 }
 
 }  // namespace

@@ -69,6 +69,12 @@ TEST(Loading, LeavesOnItsCallWithTheAdWhenLoadedAndWithoutItOtherwise) {
     EXPECT_EQ(s.adCallCount("interstitial.show"), adReady ? 1u : 0u);
     EXPECT_TRUE(s.requestedScenes().empty()) << "leaves 0.01 s later";
     s.frame();
+    if (adReady) {
+      // The game is paused behind the ad, so the screen leaves once the ad has closed.
+      EXPECT_TRUE(s.requestedScenes().empty()) << "left behind the ad";
+      s.run(ScriptedAds::kDefaultCloseAfterSeconds);
+      s.frame();
+    }
     EXPECT_EQ(s.requestedScenes(), (std::vector<std::string>{"Ready5"}));
   }
 }
@@ -142,7 +148,9 @@ TEST(LoadingScript, FlowOneHidesTheCanvasWhileTheAdOpensAndLogsItsCounts) {
   s.frame();
   EXPECT_FALSE(s.canvas->activeSelf());
   EXPECT_FALSE(s.front->enabled()) << "the animation stands still behind the ad";
-  s.run(0.5);
+  s.run(ScriptedAds::kDefaultCloseAfterSeconds);  // the game is paused until the ad closes by itself
+  EXPECT_FALSE(s.canvas->activeSelf());
+  s.run(0.55);
   EXPECT_TRUE(s.canvas->activeSelf());
   EXPECT_TRUE(s.front->enabled());
   s.run(2);

@@ -455,7 +455,7 @@ TEST_F(ClipLength, UnreadableFilesReadAsZero) {
   std::vector<uint8_t> zeroRate = makeWav({});
   zeroRate[24] = zeroRate[25] = 0;
   std::vector<uint8_t> noData = makeWav({.frames = 0});
-  noData.resize(noData.size() - 8);
+  noData.erase(noData.end() - 8, noData.end());  // the data chunk's header goes
   std::vector<uint8_t> hugeFmt = makeWav({});
   hugeFmt[16] = hugeFmt[17] = hugeFmt[18] = hugeFmt[19] = 0xff;
   std::vector<uint8_t> ogg = read(PIMBLE_TEST_DATA_DIR "/tone.ogg");

@@ -97,6 +97,16 @@ TEST(Headless, StartsAtTheGivenScene) {
   EXPECT_EQ(r.go()["scene"], "Second");
 }
 
+TEST(Headless, ASceneThatCannotLoadLeadsToTheFallbackSceneOfTheProject) {
+  HeadlessRun r;
+  r.options.inputFile = r.write("in.txt", "at 0.2 call Menu Home\n");  // there is no "Home" here
+  const json d = r.go();
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(d["scene"], "Second");
+  const auto& log = d["log"];
+  EXPECT_NE(std::find(log.begin(), log.end(), "opening Second instead of Home"), log.end()) << log.dump();
+}
+
 // Each of these used to run to the end and exit 0, as if all had gone well.
 TEST(Headless, FailuresAreOneLineAndNeverSuccess) {
   struct Case {

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -111,9 +110,13 @@ TEST(CommandLine, BadArgumentsGiveOneLine) {
 TEST(CommandLine, UsageReadmeAndParserAgree) {
   auto flagsIn = [](const std::string& text) {
     std::set<std::string> flags;
-    const std::regex flag("--[a-z][a-z-]*");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator(); ++it)
-      flags.insert(it->str());
+    auto flagChar = [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; };
+    for (size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+      size_t end = at + 2;
+      while (end < text.size() && flagChar(text[end])) ++end;
+      if (end > at + 2) flags.insert(text.substr(at, end - at));
+      at = end - 2;
+    }
     return flags;
   };
   std::ifstream in(PIMBLE_GAME_DATA_DIR "/../README.md");

@@ -108,6 +108,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   engine.setScreenSize(out.width, out.height);
   // The start scene's pictures are rasterised for the window while the scene still loads.
   w->renderer_->screenRasters()->setDensity(ScreenRasters::densityFor(frameViewport(engine, out.width, out.height).h / kFrameHeightUnits));
+  engine.setFallbackScene(settings.fallbackScene);
   engine.loadSceneNow(o.scene.empty() ? settings.startScene : o.scene);
   w->printNewLog();
   w->pacer_.restart();

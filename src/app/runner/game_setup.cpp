@@ -46,6 +46,7 @@ ProjectSettings readProjectSettings(const std::string& dataDir, std::string& err
     return s;
   }
   if (j.contains("startScene") && j["startScene"].is_string()) s.startScene = j["startScene"];
+  if (j.contains("fallbackScene") && j["fallbackScene"].is_string()) s.fallbackScene = j["fallbackScene"];
   return s;
 }
 

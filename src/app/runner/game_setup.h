@@ -16,6 +16,7 @@ class Registry;
 
 struct ProjectSettings {
   std::string startScene = "Start";
+  std::string fallbackScene;  // opened when a scene cannot be loaded; empty: stay where it is
   int screenWidth = 600, screenHeight = 1000;
 };
 

@@ -1,6 +1,7 @@
 #include "app/runner/headless_runner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -114,6 +115,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   Engine engine(std::move(services));
   engine.setScreenSize(settings.screenWidth, settings.screenHeight);
   for (const auto& p : setupProblems) engine.log(p);
+  engine.setFallbackScene(settings.fallbackScene);
   for (const auto& p : prefsProblems) engine.log("preferences: " + p);
   engine.gate().setAnswer(o.gate);
   std::optional<double> adDelay;
@@ -162,16 +164,17 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
 int runDataCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::string dataDir = resolveDataDir(o);
   std::string settingsError;
-  readProjectSettings(dataDir, settingsError);
+  const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
   if (!settingsError.empty()) {
     err << "pimbletot: " << printableLine(settingsError) << "\n";
     return 2;
   }
   AssetLibrary assets(dataDir);
   addSvgDecoder(assets);
-  std::string settingsError;
-  const ProjectSettings project = readProjectSettings(dataDir, settingsError);
-  const std::vector<std::string> errors = checkData(assets, *makeGameRegistry(), project.startScene);
+  std::vector<std::string> errors = checkData(assets, *makeGameRegistry(), settings.startScene);
+  for (const std::string* scene : {&settings.startScene, &settings.fallbackScene})
+    if (!scene->empty() && !std::filesystem::is_regular_file(dataDir + "/scenes/" + *scene + ".json"))
+      errors.push_back("project.json: no scene \"" + *scene + "\" in scenes/");
   for (const auto& e : errors) err << e << "\n";
   if (!errors.empty()) {
     err << errors.size() << (errors.size() == 1 ? " problem" : " problems") << " in " << dataDir << "\n";

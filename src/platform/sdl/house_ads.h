@@ -37,6 +37,7 @@ class HouseAds : public AdService, public AdScreen {
 
   std::vector<ShownBanner> shownBanners() const override;
   std::optional<std::string> shownFullScreen() const override;
+  bool coversGame() const override { return shownFullScreen().has_value(); }
   void requestClose() override;
 
  private:

@@ -22,6 +22,7 @@ class TrackedAds : public AdService, public AdScreen {
   std::shared_ptr<BannerView> createBanner(const std::string& unitId, AdSize size, AdPosition position) override;
   std::shared_ptr<InterstitialAd> createInterstitial(const std::string& unitId) override;
   void update(float realSeconds) override;
+  bool coversGame() const override { return inner_->coversGame(); }
 
   std::vector<ShownBanner> shownBanners() const override;
   std::optional<std::string> shownFullScreen() const override;
