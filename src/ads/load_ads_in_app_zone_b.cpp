@@ -8,6 +8,7 @@
 #include "ads/split_text.h"
 #include "platform/engine.h"
 #include "platform/http.h"
+#include "platform/utf8_text.h"
 
 namespace pimble {
 namespace {
@@ -47,7 +48,7 @@ void LoadAdsInApp_ZoneB::RequestFromServer() {
   engine().http().get(downloadAddress(engine(), LinkServer), BodyKind::Text, [self](const HttpResult& result) {
     if (!self || !result.ok) return;
     self->JsonData = result.text;
-    if (result.text.size() < kMaxFeedLength) self->ParseDataServer(result.text);
+    if (utf8Length(result.text) < kMaxFeedLength) self->ParseDataServer(result.text);
   });
 }
 

@@ -16,7 +16,7 @@ struct Sprite;
 class LoadAdsInApp_ZoneB : public Component {
  public:
   static constexpr const char* kClassName = "LoadAdsInApp_ZoneB";
-  static constexpr size_t kMaxFeedLength = 1000;  // a feed this long or longer is ignored
+  static constexpr size_t kMaxFeedLength = 1000;  // characters: a feed this long or longer is ignored
   static constexpr const char* kNoDownload = "NONE";
   static void describe(ClassBuilder<LoadAdsInApp_ZoneB>& c);
 

@@ -41,6 +41,11 @@ void LoadingScript::start() {
     showTime = policy->showTime;
     caseToUse = policy->caseToUse;
   }
+  if (loadTime > kLongestLoadSeconds) {
+    engine().log("loading screen: " + std::to_string(loadTime) + " s cut to " + std::to_string(kLongestLoadSeconds) +
+                 " s");
+    loadTime = kLongestLoadSeconds;
+  }
   if (Animator* animation = loadingAnimation(engine())) animation->setEnabled(false);
   switch (caseToUse) {
     case 1:

@@ -25,6 +25,10 @@ class LoadingScript : public Component {
 
   void start() override;
 
+  // The longest loading screen a child is kept on, whatever the policy says (0 and negative
+  // lengths are kept: they leave at the first count).
+  static constexpr int kLongestLoadSeconds = 10;
+
   int loadTimeForTests() const { return loadTime; }
   int showTimeForTests() const { return showTime; }
   int caseToUseForTests() const { return caseToUse; }

@@ -8,7 +8,9 @@ std::optional<std::string> freePhotoPath(const std::tm& moment, const std::funct
   constexpr int kMostPerName = 1000;
   const std::string stem = kPhotoFolderAndPrefix + formatDateTime(moment, kPhotoTimePattern);
   for (int n = 1; n <= kMostPerName; ++n) {
-    const std::string path = stem + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".png";
+    std::string path = stem;
+    if (n > 1) path.append("-").append(std::to_string(n));
+    path.append(".png");
     if (!taken(path)) return path;
   }
   return std::nullopt;

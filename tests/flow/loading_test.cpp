@@ -99,6 +99,10 @@ const FlowCase kFlows[] = {
     {"flow 1, no ad", 1, 5, 2, std::nullopt, 5, false, 0.4f},
     {"flow 1, ad ready", 1, 5, 2, 0, 5.5, true, 0.4f},
     {"flow 1, negative loading time", 1, -2, 2, std::nullopt, 1, false, 1},
+    {"flow 1, a length no child waits for", 1, 2147483647, 2, std::nullopt, LoadingScript::kLongestLoadSeconds,
+     false, 0.2f},
+    {"flow 2, a length no child waits for", 2, 2147483647, 2, std::nullopt, LoadingScript::kLongestLoadSeconds,
+     false, 0.2f},
     {"flow 3, no ad", 3, 5, 2, std::nullopt, 0, false, 0},
     {"flow 3, ad ready", 3, 5, 2, 0, 0, true, 0},
 };
@@ -109,7 +113,7 @@ TEST(LoadingScript, EachFlowLeavesOnTimeWithTheAdWhenItIsLoaded) {
     s.policy->caseToUse = c.caseToUse;
     s.policy->loadTime = c.loadTime;
     s.policy->showTime = c.showTime;
-    const double left = s.leave<LoadingScript>();
+    const double left = s.leave<LoadingScript>(12);
     EXPECT_NEAR(left, c.leavesAfter, 0.05) << c.name;
     EXPECT_EQ(s.adCallCount("interstitial.show"), c.adShown ? 1u : 0u) << c.name;
     EXPECT_EQ(s.lastRequestedScene(), "Play1") << c.name;
@@ -132,6 +136,13 @@ TEST(LoadingScript, CopiesThePolicyAndStartsFromItsOwnValuesWithoutIt) {
   EXPECT_EQ(screen.showTimeForTests(), 2);
   EXPECT_EQ(screen.caseToUseForTests(), 2);
   EXPECT_EQ(screen.timeSpendForTests(), 0);
+
+  LoadingScene endless;
+  endless.policy->loadTime = 3600;
+  auto& cut = endless.make("Loader").addComponent<LoadingScript>();
+  endless.frame();
+  EXPECT_EQ(cut.loadTimeForTests(), LoadingScript::kLongestLoadSeconds);
+  EXPECT_TRUE(endless.logged("loading screen: 3600 s cut to 10 s"));
 
   GameEngine bare;  // no "LoadAdsApp", no ad manager, no animation, no canvas
   bare.make("Loader").addComponent<LoadingScript>();

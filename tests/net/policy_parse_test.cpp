@@ -77,7 +77,9 @@ TEST(PolicyText, FieldsAreReadByPositionAndAFaultKeepsWhatCameBefore) {
        with(kStart, [](Expect& e) { e.caseToUse = 1; })},
       {"field 4 not a whole number", "privacy=on|policy=off|case=1|load=6|show=3s" + kSheet + kPopup,
        with(kStart, [](Expect& e) { e.caseToUse = 1, e.loadTime = 6; })},
-      {"numbers are not trimmed", "privacy=on|policy=off|case= 1|load=6|show=3" + kSheet + kPopup, kStart},
+      {"white space around a number is not part of it",
+       "privacy=on|policy=off|case= 1|load=6\t|show=\r\n3 " + kSheet + kPopup, kAll},
+      {"white space inside a number is", "privacy=on|policy=off|case=1 2|load=6|show=3" + kSheet + kPopup, kStart},
       {"numbers beyond 32 bits", "privacy=on|policy=off|case=1|load=99999999999|show=3" + kSheet + kPopup,
        with(kStart, [](Expect& e) { e.caseToUse = 1; })},
       {"signed numbers", "privacy=on|policy=off|case=-1|load=+7|show=0" + kSheet + kPopup,
@@ -90,8 +92,9 @@ TEST(PolicyText, FieldsAreReadByPositionAndAFaultKeepsWhatCameBefore) {
        with(kAllButSwitches, [](Expect& e) { e.privacy = P::On; })},
       {"an = inside a value cuts it", "privacy=on|policy=off" + kNumbers + kSheet + "|pop=p.1|poppic={server}/pop.png?size=big",
        with(kAll, [](Expect& e) { e.popupLink = "{server}/pop.png?size"; })},
-      {"a trailing line break stays in the last value", kGood + "\n",
-       with(kAll, [](Expect& e) { e.popupLink = "{server}/pop.png\n"; })},
+      {"a text saved by an editor ends with a line break, which is not part of the last value",
+       kGood + "\r\n", kAll},
+      {"nor is white space before the text", " \n" + kGood, kAll},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,7 +155,9 @@ TEST(PolicyFields, ValueIsTheTextBetweenTheFirstAndTheNextEquals) {
   EXPECT_EQ(f.value(5), "");
   EXPECT_EQ(f.value(6), std::nullopt);
   EXPECT_EQ(policyInteger(std::string("12")), 12);
-  for (const char* bad : {"", "+", "-", "+-1", "1.5", "0x10", "2147483648", "1 ", "٣"})
+  EXPECT_EQ(policyInteger(std::string(" 7\n")), 7);
+  EXPECT_EQ(PolicyFields("a=b\n").value(0), "b");
+  for (const char* bad : {"", "+", "-", "+-1", "1.5", "0x10", "2147483648", "1 2", " ", "+ 1", "٣"})
     EXPECT_EQ(policyInteger(std::string(bad)), std::nullopt) << bad;
   EXPECT_EQ(policyInteger(std::string("-2147483648")), INT32_MIN);
 }

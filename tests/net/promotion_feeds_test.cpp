@@ -105,6 +105,14 @@ std::string padded(std::string text, size_t length) {
   return text;
 }
 
+// The same length in characters, padded by a comment of two-byte letters ("é").
+std::string paddedWide(std::string text, size_t length) {
+  const size_t letters = length - text.size() - std::string("<!---->").size();
+  text += "<!--";
+  for (size_t i = 0; i < letters; ++i) text += "\xC3\xA9";
+  return text + "-->";
+}
+
 struct NetFeed : NetGame {
   LoadAdsInApp_ZoneB& loader;
   explicit NetFeed(const std::string& body)
@@ -142,6 +150,8 @@ TEST(ZoneBLoader, FeedShapesAndSizes) {
   } cases[] = {
       {"999 characters", padded(good, 999), {"a.1", "a.2", "a.3", "a.4"}},
       {"1000 characters", padded(good, 1000), {}},
+      {"999 characters in more than 1000 bytes", paddedWide(good, 999), {"a.1", "a.2", "a.3", "a.4"}},
+      {"1000 characters with two-byte ones", paddedWide(good, 1000), {}},
       {"empty", "", {}},
       {"not XML", "a.1,a.2|sheet", {}},
       {"no declaration: the root is node 0", "<promo><ids>a.1</ids><sheet>x</sheet></promo>", {}},
