@@ -9,6 +9,7 @@
 #include "app/runner/dump.h"
 #include "app/runner/game_setup.h"
 #include "app/runner/input_player.h"
+#include "platform/ads.h"
 #include "platform/asset_library.h"
 #include "platform/camera.h"
 #include "platform/data_check.h"
@@ -142,8 +143,11 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const double frameTime = 1.0 / o.fps;
   const double seconds = o.seconds >= 0 ? o.seconds : kDefaultSeconds;
   const long long frames = static_cast<long long>(std::llround(seconds * o.fps));
+  // Script times count the time the game is in front: while a full-screen ad covers it the
+  // finger is on the ad, so events wait for the ad to close instead of being lost under it.
+  long long inFront = 0;
   for (long long i = 0; i < frames && !engine.device().quitRequested(); ++i) {
-    input.feed(engine, static_cast<double>(i) * frameTime);
+    if (!engine.ads().coversGame()) input.feed(engine, static_cast<double>(inFront++) * frameTime);
     engine.frame(static_cast<float>(frameTime));
   }
   engine.prefs().flush();  // the run ends with everything saved
