@@ -17,12 +17,15 @@ import dressup_props  # noqa: E402
 import fx  # noqa: E402
 import gate_art  # noqa: E402
 import mask_props  # noqa: E402
+import loading_babies  # noqa: E402
 import shower_props  # noqa: E402
+import sized_buttons  # noqa: E402
 import skin_props  # noqa: E402
 import snack_props  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [baby, backgrounds, ui, fx, snack_props, skin_props, shower_props, bath_props, dressup_props, gate_art, mask_props]
+MODULES = [baby, backgrounds, ui, fx, snack_props, skin_props, shower_props, bath_props, dressup_props, gate_art, mask_props,
+           sized_buttons, loading_babies]
 
 
 def main():

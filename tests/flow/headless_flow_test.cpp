@@ -87,6 +87,21 @@ TEST(GameFlow, StartUpEndsInHomeWithTheStartUpClipAndMusicAsTheSwitchSays) {
   }
 }
 
+TEST(GameFlow, LoadingScreensShowTheBabyInTheChosenSkin) {
+  for (const char* scene : {"Loading", "HomeLoading"}) {
+    for (int skin : {0, 1, 2}) {
+      GameRun run(0.1);
+      run.options.scene = scene;
+      FilePreferences(run.options.prefsFile).setInt("Mauda_Character", skin);
+      const json d = run.go();
+      std::string sprite;
+      for (const json& o : d["objects"])
+        if (o["name"] == "Baby") sprite = o["sprite"];
+      EXPECT_EQ(sprite, "art/loading/baby_bounce_" + std::to_string(skin) + ".svg") << scene;
+    }
+  }
+}
+
 TEST(GameFlow, ScriptedRunReachesLevelOneThroughTheLoadingScreen) {
   GameRun noAd(14);
   noAd.options.inputFile = kScript;

@@ -1,0 +1,23 @@
+"""The round buttons drawn at the sizes some screens show them (a button always rests at scale 1,
+so a smaller button is drawn smaller, with the same outline width, rather than scaled down)."""
+
+from svgkit import Doc
+import ui
+
+# size in pixels (100 per unit) -> the buttons drawn at that size
+SIZES = {
+    120: ["btn_home", "btn_privacy"],
+    96: ["btn_close", "btn_privacy", "btn_yes"],
+}
+
+
+def sized(name, size):
+    colour = ui.BUTTONS[name][1]
+    doc = Doc(size, size)
+    cx, cy, r = ui.button_base(doc, size, colour)
+    ui.icon(name[4:], doc, cx, cy, r, colour)
+    return doc
+
+
+def pictures():
+    return {"ui/%d/%s.svg" % (size, name): sized(name, size) for size, names in SIZES.items() for name in names}
