@@ -1,7 +1,8 @@
 """The round buttons drawn at the sizes some screens show them (a button always rests at scale 1,
 so a smaller button is drawn smaller, with the same outline width, rather than scaled down)."""
 
-from svgkit import Doc
+from svgkit import GRAPE, Doc
+import dressup_props
 import ui
 
 # size in pixels (100 per unit) -> the buttons drawn at that size
@@ -20,4 +21,6 @@ def sized(name, size):
 
 
 def pictures():
-    return {"ui/%d/%s.svg" % (size, name): sized(name, size) for size, names in SIZES.items() for name in names}
+    out = {"ui/%d/%s.svg" % (size, name): sized(name, size) for size, names in SIZES.items() for name in names}
+    out["dressup/120/btn_wardrobe.svg"] = dressup_props.button("wardrobe", GRAPE, 120)
+    return out
