@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
@@ -83,6 +84,34 @@ TEST(GameFlow, StartUpEndsInHomeWithTheStartUpClipAndMusicAsTheSwitchSays) {
     EXPECT_NEAR(timeOf(d["scenes"], "scene", "Home"), 5, 0.05);
     if (!isSound) {
       EXPECT_NEAR(timeOf(d["sounds"], "clip", "sounds/music_menu.ogg"), 5, 0.05);
+    }
+  }
+}
+
+// The gear reveals the sound switch and the more-games button beside itself: inside the
+// frame, below the banner's strip, clear of the promotion tiles.
+TEST(GameFlow, TheSettingsGroupSlidesInNextToItsGear) {
+  GameRun run(1.5);
+  run.options.scene = "Home";
+  run.options.inputFile = (run.dir / "gear.input").string();
+  std::ofstream(run.options.inputFile) << "at 0.3 tap -2.2 -4.1\n";
+  const json d = run.go();
+  auto at = [&](const std::string& name) {
+    for (const json& o : d["objects"])
+      if (o["name"] == name) return std::pair<double, double>(o["position"][0], o["position"][1]);
+    ADD_FAILURE() << "no " << name;
+    return std::pair<double, double>(99, 99);
+  };
+  const auto gear = at("BtnSetting");
+  constexpr double kRadius = 0.75;
+  for (const char* name : {"BtnSound", "BtnMore"}) {
+    const auto [x, y] = at(name);
+    EXPECT_LT(std::hypot(x - gear.first, y - gear.second), 3.2) << name << " is far from the gear";
+    EXPECT_LE(std::abs(x) + kRadius, 3.0) << name << " leaves the frame";
+    EXPECT_LT(y + kRadius, 4.0) << name << " reaches the banner's strip";
+    for (const char* tile : {"PromoTile", "PromoTileEnd"}) {
+      const auto [tx, ty] = at(tile);
+      EXPECT_GT(std::hypot(x - tx, y - ty), 1.6) << name << " under " << tile;
     }
   }
 }
