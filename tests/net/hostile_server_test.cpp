@@ -190,9 +190,10 @@ TEST_P(HostileServer, TheGameKeepsGoingAndGivesUpOnTime) {
       engine.frame(1.f / 60);
       const auto took = Clock::now() - before;
       // A scene load draws its art for the first time; the network never gets a frame that long.
-      if (engine.journal().scenes.size() == scenesBefore)
+      if (engine.journal().scenes.size() == scenesBefore) {
         ASSERT_LT(took, kSlowFrame) << "a frame waited " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                                   << " ms in " << engine.sceneName();
+      }
       if (engine.http().pending() > pending) lastNewRequest = Clock::now();
       pending = engine.http().pending();
       ASSERT_FALSE(pending > 0 && Clock::now() - lastNewRequest > std::chrono::milliseconds(kQuickTimeOuts.totalTimeoutMs) + kSlack)
