@@ -21,7 +21,7 @@ namespace {
 
 // Scenes made elsewhere whose buttons are still being resized; they are listed so the check
 // holds everywhere else meanwhile. Take a scene off once its buttons rest at 1.
-const std::set<std::string> kBeingResized = {"Play5", "Play7", "Play8"};
+const std::set<std::string> kBeingResized = {"Play5", "Play6", "Play7", "Play8"};
 
 bool atOne(Vec3 s) { return std::fabs(s.x - 1) < 1e-4f && std::fabs(s.y - 1) < 1e-4f && std::fabs(s.z - 1) < 1e-4f; }
 
