@@ -16,6 +16,7 @@ import bath_props  # noqa: E402
 import dressup_props  # noqa: E402
 import fx  # noqa: E402
 import gate_art  # noqa: E402
+import level_lock  # noqa: E402
 import mask_props  # noqa: E402
 import loading_babies  # noqa: E402
 import shower_props  # noqa: E402
@@ -25,7 +26,7 @@ import snack_props  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = [baby, backgrounds, ui, fx, snack_props, skin_props, shower_props, bath_props, dressup_props, gate_art, mask_props,
-           sized_buttons, loading_babies]
+           sized_buttons, loading_babies, level_lock]
 
 
 def main():

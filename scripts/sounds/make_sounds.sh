@@ -291,6 +291,11 @@ say_hts "$out/voice_wash_face.ogg" "Let's wash your face!"
 say_hts "$out/voice_wash_hair.ogg" "Let's wash your hair!"
 say_hts "$out/voice_so_fresh.ogg" "So fresh and clean!"
 
+# ---- the level map: a locked level's soft "not yet", two muted bell notes falling ----
+jingle "$tmp/lk.wav" 0.16 0.34 A4 E4
+"${SOX[@]}" "$tmp/lk.wav" "$tmp/lk_soft.wav" lowpass 1600
+finish "$tmp/lk_soft.wav" "$out/locked.wav"
+
 # ---- report lengths and peaks; effects must stay under a second ----
 status=0
 for f in "$out"/*.wav "$out"/*.ogg; do

@@ -1,5 +1,6 @@
 #include "flow/level_button.h"
 
+#include "flow/level_lock.h"
 #include "platform/animation.h"
 #include "platform/physics2d.h"
 #include "platform/sprite.h"
@@ -9,6 +10,8 @@ namespace pimble {
 void unlockLevelButton(Object& button) {
   if (auto* collider = button.getComponent<Collider2D>()) collider->setEnabled(true);
   if (auto* renderer = button.getComponent<SpriteRenderer>()) renderer->color = Color{1, 1, 1, 1};
+  for (const auto& child : button.children())
+    if (child->getComponent<LevelLock>()) child->setActive(false);
 }
 
 bool levelButtonPressable(const Animator* controller) {

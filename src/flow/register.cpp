@@ -3,6 +3,7 @@
 #include "flow/check_unlock.h"
 #include "flow/get_type_character.h"
 #include "flow/intro.h"
+#include "flow/level_lock.h"
 #include "flow/loading.h"
 #include "flow/loading_script.h"
 #include "flow/select_char.h"
@@ -18,6 +19,7 @@ void registerFlowComponents(Registry& registry) {
   registry.add<intro>("intro");
   registry.add<CheckUnlock>("CheckUnlock");
   registry.add<CheckActive>("CheckActive");
+  registry.add<LevelLock>("LevelLock");
   registry.add<Loading>("Loading");
   registry.add<LoadingScript>("LoadingScript");
 }

@@ -1,10 +1,11 @@
-// The level map: which buttons each component unlocks, and the highlight walk along the
-// unlocked levels that the end of every highlight hands on.
+// The level map: which buttons each component unlocks, the padlocks of the locked ones, and the
+// highlight walk along the unlocked levels that the end of every highlight hands on.
 #include <gtest/gtest.h>
 
 #include "flow/check_active.h"
 #include "flow/check_unlock.h"
 #include "flow/game_engine.h"
+#include "flow/level_lock.h"
 #include "platform/physics2d.h"
 #include "platform/sprite.h"
 
@@ -39,10 +40,12 @@ std::shared_ptr<AnimatorController> highlight(const std::string& endOfTurn) {
 
 enum class Kind { Unlock, Active };
 
-// Seven buttons set up in their locked look; only level 1's highlight runs at first.
+// Seven buttons set up in their locked look, a padlock on each; only level 1's highlight runs at
+// first.
 struct LevelMap : GameEngine {
   std::vector<Object*> buttons;
   std::vector<Animator*> animators;
+  std::vector<LevelLock*> locks;
 
   LevelMap(Kind kind, const Stored& stored) {
     for (const auto& [key, value] : stored) setPref(key, value);
@@ -57,6 +60,11 @@ struct LevelMap : GameEngine {
       a.controller = controller;
       a.setEnabled(level == 1);
       b.addComponent<Probe>();
+      b.setLocalPosition({0, static_cast<float>(level), 0});
+      Object& lock = make("Lock", &b);
+      lock.addComponent<BoxCollider2D>();
+      locks.push_back(&lock.addComponent<LevelLock>());
+      locks.back()->audioLocked = clip("sounds/locked.wav");
       buttons.push_back(&b);
       animators.push_back(&a);
     }
@@ -78,6 +86,7 @@ struct LevelMap : GameEngine {
     map.setActive(true);
   }
   bool pressable(int level) const { return buttons[level - 1]->getComponent<Collider2D>()->enabled(); }
+  bool lockShown(int level) const { return locks[level - 1]->object().activeInHierarchy(); }
   Color colour(int level) const { return buttons[level - 1]->getComponent<SpriteRenderer>()->color; }
   // Whose highlight ended, in order.
   std::vector<std::string> turns() const { return t.callsWith(".Bump"); }
@@ -105,8 +114,10 @@ TEST(LevelMap, UnlocksExactlyTheStoredLevelsAndCheckActiveAlsoLevelOne) {
       const bool want = c.pressable[level - 1];
       EXPECT_EQ(m.pressable(level), want) << "level " << level;
       EXPECT_EQ(m.colour(level), want ? kUnlocked : kLocked) << "level " << level;
+      EXPECT_EQ(m.lockShown(level), !want) << "level " << level;
     }
     EXPECT_FALSE(m.pressable(7));
+    EXPECT_TRUE(m.lockShown(7));
   }
 }
 
@@ -132,6 +143,29 @@ TEST(LevelMap, HighlightWalksTheUnlockedLevelsThenReturnsToLevelOne) {
   m.run(2.5);
   EXPECT_TRUE(m.logged("next"));
   EXPECT_TRUE(m.logged("reload"));
+}
+
+TEST(LevelMap, ATapOnAPadlockSoundsAndShakesTheButtonAndOpensNothing) {
+  LevelMap m(Kind::Active, levelsUpTo(2));
+  m.frame();
+  Object& button = *m.buttons[3];
+  LevelLock& lock = *m.locks[3];
+  lock.onPointerClick();
+  EXPECT_EQ(m.sounds(), std::vector<std::string>{"sounds/locked.wav"});
+  m.run(0.12);
+  EXPECT_NE(button.localPosition(), (Vec3{0, 4, 0})) << "the button shakes";
+  lock.onPointerClick();  // a tap in the middle of the shake changes nothing
+  EXPECT_EQ(m.sounds().size(), 1u);
+  m.run(0.5);
+  EXPECT_FALSE(lock.isShaking());
+  EXPECT_EQ(button.localPosition(), (Vec3{0, 4, 0})) << "and comes back to its place";
+  EXPECT_FALSE(m.pressable(4));
+  EXPECT_TRUE(m.requestedScenes().empty());
+
+  m.e().setTimeScale(0);  // the quit dialog is open
+  lock.onPointerClick();
+  EXPECT_EQ(m.sounds().size(), 1u);
+  EXPECT_FALSE(lock.isShaking());
 }
 
 TEST(LevelMap, OnlyCheckActiveHoldsTheTurnWhilePaused) {
