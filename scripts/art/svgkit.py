@@ -120,6 +120,15 @@ class Doc:
         return "\n".join([head, defs] + self.body + ["</svg>", ""])
 
 
+def scaled(doc, factor):
+    """The same picture drawn smaller or larger as a whole (outlines and gradients included), on a
+    canvas of the scaled size, for a thing shown at that size without scaling its object."""
+    out = Doc(int(round(doc.width * factor)), int(round(doc.height * factor)))
+    out.defs = list(doc.defs)
+    out.body = ['<g transform="scale(%s)">' % f(factor)] + list(doc.body) + ["</g>"]
+    return out
+
+
 # Shape writers: each returns one element as text.
 
 def circle(cx, cy, r, fill, extra=""):

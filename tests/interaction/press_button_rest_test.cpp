@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <set>
 
 #include "app/runner/game_setup.h"
 #include "interaction/tween_press.h"
@@ -18,10 +17,6 @@
 
 namespace pimble {
 namespace {
-
-// Scenes made elsewhere whose buttons are still being resized; they are listed so the check
-// holds everywhere else meanwhile. Take a scene off once its buttons rest at 1.
-const std::set<std::string> kBeingResized = {"Play5", "Play6", "Play7", "Play8"};
 
 bool atOne(Vec3 s) { return std::fabs(s.x - 1) < 1e-4f && std::fabs(s.y - 1) < 1e-4f && std::fabs(s.z - 1) < 1e-4f; }
 
@@ -35,7 +30,6 @@ TEST(PressButtons, EveryPressButtonOfTheGameRestsAtScaleOne) {
   DataSceneSource scenes(PIMBLE_GAME_DATA_DIR, assets);
   int buttons = 0;
   for (const std::string& scene : scenes.sceneNames()) {
-    if (kBeingResized.count(scene)) continue;
     std::vector<std::unique_ptr<Object>> roots;
     const std::vector<std::string> problems = scenes.buildScene(engine, scene, roots);
     ASSERT_TRUE(problems.empty()) << problems.front();
