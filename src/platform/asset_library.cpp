@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/audio_clip_length.h"
 #include "platform/field_traits.h"
+#include "platform/font.h"
 #include "platform/json_file.h"
 #include "platform/object.h"
 #include "platform/object_builder.h"
@@ -92,6 +93,24 @@ std::shared_ptr<Texture> AssetLibrary::texture(const std::string& path, float pi
   }
   textures_[key] = t;
   return t;
+}
+
+std::shared_ptr<FontFace> AssetLibrary::font(const std::string& path, std::string& error) {
+  if (auto it = fonts_.find(path); it != fonts_.end()) {
+    error = it->second.second;
+    return it->second.first;
+  }
+  std::shared_ptr<FontFace> face;
+  if (error = checkAssetPath(path, "font"); !error.empty()) {
+  } else if (!fontLoader_) {
+    error = "font \"" + path + "\": no font support here";
+  } else if (!isFile(fileFor(path))) {
+    error = "missing font file \"" + path + "\"";
+  } else if (face = fontLoader_(fileFor(path), error); !face) {
+    error = "font \"" + path + "\" cannot be opened: " + error;
+  }
+  fonts_[path] = {face, error};
+  return face;
 }
 
 std::shared_ptr<Sprite> AssetLibrary::sprite(const json& ref, std::string& error) {

@@ -20,6 +20,7 @@
 namespace pimble {
 
 class Engine;
+class FontFace;
 class Object;
 class Texture;
 struct AnimatorController;
@@ -31,6 +32,8 @@ class AssetLibrary {
   // Turns a picture file into a texture; `pixelsPerUnit` tells a vector format how finely to
   // rasterise. Returns null when the file cannot be decoded.
   using ImageDecoder = std::function<std::shared_ptr<Texture>(const std::string& file, float pixelsPerUnit)>;
+  // Opens a font file; null with `error` when it cannot.
+  using FontLoader = std::function<std::shared_ptr<FontFace>(const std::string& file, std::string& error)>;
 
   explicit AssetLibrary(std::string dataDir);
   ~AssetLibrary();
@@ -40,6 +43,8 @@ class AssetLibrary {
   const std::string& dataDir() const { return dataDir_; }
   // Decoder for files with this extension ("svg" or ".svg", any case). PNG has one built in.
   void setImageDecoder(std::string extension, ImageDecoder decoder);
+  // How fonts are opened (SDL_ttf on a desktop); without a loader there are no fonts.
+  void setFontLoader(FontLoader loader) { fontLoader_ = std::move(loader); }
 
   // Every loader returns null and sets `error` on failure (missing file, unknown format, bad
   // contents); a JSON null gives null with no error.
@@ -49,6 +54,8 @@ class AssetLibrary {
   std::shared_ptr<Sprite> sprite(const nlohmann::json& ref, std::string& error);
   std::shared_ptr<AudioClip> clip(const std::string& path, std::string& error);
   std::shared_ptr<AnimatorController> controller(const std::string& path, std::string& error);
+  // "fonts/DejaVuSans.ttf"; a font that fails to open keeps failing with the same error.
+  std::shared_ptr<FontFace> font(const std::string& path, std::string& error);
 
   // Templates, built on first use for each engine. On failure `error` gets one line for whoever
   // refers to the template, and `fileErrors` (when given) every problem of its file. A template
@@ -77,6 +84,8 @@ class AssetLibrary {
 
   std::string dataDir_;
   std::map<std::string, ImageDecoder> decoders_;
+  FontLoader fontLoader_;
+  std::map<std::string, std::pair<std::shared_ptr<FontFace>, std::string>> fonts_;  // face or error
   std::map<std::pair<std::string, float>, std::shared_ptr<Texture>> textures_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // by the reference's JSON text
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;

@@ -22,6 +22,24 @@ std::shared_ptr<const Registry> borrow(const Registry& registry) {
   return std::shared_ptr<const Registry>(std::shared_ptr<const Registry>(), &registry);
 }
 
+// Every text key the objects' fields hold that English lacks, so no panel for grown-ups shows
+// up empty.
+void checkTextKeys(const Object& object, const TextTable& table, const std::string& file, const std::string& textsFile,
+                   std::vector<std::string>& problems) {
+  for (const auto& component : object.components()) {
+    const ClassInfo* info = component->classInfo();
+    if (!info) continue;
+    for (const FieldInfo& f : info->fields) {
+      if (!f.textKey) continue;
+      const std::string key = f.textKey(*component);
+      if (key.empty() || table.has(key)) continue;
+      problems.push_back(file + ": object \"" + object.path() + "\": " + info->name + "." + f.name + ": no text \"" +
+                         key + "\" in English in " + textsFile);
+    }
+  }
+  for (const auto& child : object.children()) checkTextKeys(*child, table, file, textsFile, problems);
+}
+
 }  // namespace
 
 std::vector<std::string> checkData(const std::string& dataDir, const Registry& registry,
@@ -40,6 +58,21 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
 
   std::vector<std::string> problems;
   std::error_code ec;
+  // The words for grown-ups: every language has every English key (a missing one reads in
+  // English), and every key the data uses is in English.
+  const std::string textsFile = assets.dataDir() + "/texts.json";
+  TextTable texts;
+  if (std::filesystem::exists(textsFile, ec)) {
+    std::string error;
+    texts = TextTable::fromFile(textsFile, error);
+    if (!error.empty()) problems.push_back(error);
+    for (const auto& [language, key] : texts.missingKeys())
+      problems.push_back(textsFile + ": " + language + " lacks \"" + key + "\" (it reads in English)");
+  }
+  std::vector<std::string> keyProblems;
+  auto checkKeys = [&](const std::vector<std::unique_ptr<Object>>& roots, const std::string& file) {
+    for (const auto& root : roots) checkTextKeys(*root, texts, file, textsFile, keyProblems);
+  };
   if (!std::filesystem::is_directory(assets.dataDir() + "/scenes", ec))
     problems.push_back(assets.dataDir() + "/scenes: no such folder");
   std::set<std::string> seen;
@@ -50,7 +83,9 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
   for (const std::string& name : assets.templateNames()) {
     std::string error;
     std::vector<std::string> fileErrors;
-    if (!assets.templateObject(*engine, name, error, &fileErrors)) note(fileErrors.empty() ? std::vector{error} : fileErrors);
+    Object* root = assets.templateObject(*engine, name, error, &fileErrors);
+    if (!root) note(fileErrors.empty() ? std::vector{error} : fileErrors);
+    else checkTextKeys(*root, texts, assets.dataDir() + "/templates/" + name + ".json", textsFile, keyProblems);
   }
   DataSceneSource scenes(assets.dataDir(), shared);
   std::set<std::string> placed;
@@ -63,6 +98,7 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
     note(sceneProblems);
     allBuilt = allBuilt && sceneProblems.empty();
     links[name] = sceneLinks(roots, assets.dataDir() + "/scenes/" + name + ".json");
+    checkKeys(roots, assets.dataDir() + "/scenes/" + name + ".json");
   }
   // A scene that does not build shows none of its paths, so reachability waits for sound scenes.
   note(checkScenePaths(links, std::set<std::string>(sceneNames.begin(), sceneNames.end()),
@@ -75,17 +111,10 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
     BuildRequest request{assets.pieceFile(name), &list, "piece", ""};
     std::vector<std::unique_ptr<Object>> roots;
     note(buildObjectTrees(*engine, assets, request, roots));
+    checkKeys(roots, assets.pieceFile(name));
   }
   assets.releaseEngine(*engine);
-  // The words for grown-ups: every language has every English key (a missing one reads in English).
-  const std::string texts = assets.dataDir() + "/texts.json";
-  if (std::filesystem::exists(texts, ec)) {
-    std::string error;
-    const TextTable table = TextTable::fromFile(texts, error);
-    if (!error.empty()) problems.push_back(error);
-    for (const auto& [language, key] : table.missingKeys())
-      problems.push_back(texts + ": " + language + " lacks \"" + key + "\" (it reads in English)");
-  }
+  note(keyProblems);
   return problems;
 }
 

@@ -7,12 +7,14 @@
 #include "platform/physics2d.h"
 #include "platform/registry.h"
 #include "platform/sprite.h"
+#include "platform/text_label.h"
 #include "platform/ui_hit_tester.h"
 
 namespace pimble {
 
 void registerEngineComponents(Registry& r) {
   r.add<SpriteRenderer>("SpriteRenderer");
+  r.add<TextLabel>("TextLabel");
   r.add<BoxCollider2D>("BoxCollider2D");
   r.add<CircleCollider2D>("CircleCollider2D");
   r.add<PolygonCollider2D>("PolygonCollider2D");

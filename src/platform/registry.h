@@ -32,6 +32,8 @@ struct FieldInfo {
   std::function<void(Component&, const Component&, const Remap&)> copy;
   // For message-name fields: the receiver and the names the field holds, for data checks.
   std::function<std::vector<std::pair<Object*, std::string>>(const Component&)> messages;
+  // For text-key fields: the key into the text table the field holds, for data checks.
+  std::function<std::string(const Component&)> textKey;
 };
 
 struct MethodInfo {
@@ -92,6 +94,16 @@ class ClassBuilder {
       for (const std::string& n : MessageNames<M>::list(t.*member)) out.emplace_back(to, n);
       return out;
     };
+    return *this;
+  }
+
+  // A field holding a key into the words for grown-ups (data/texts.json); data checks verify
+  // that English has it.
+  template <class B>
+    requires std::is_base_of_v<B, T>
+  ClassBuilder& textKey(const std::string& name, std::string B::*member) {
+    field(name, member);
+    info_.fields.back().textKey = [member](const Component& c) { return static_cast<const T&>(c).*member; };
     return *this;
   }
 

@@ -41,8 +41,10 @@ std::vector<std::string> TextTable::languages() const {
   return out;
 }
 
-std::string TextTable::text(const std::string& key) const {
-  for (const std::string& language : {language_, std::string(kReference)}) {
+std::string TextTable::text(const std::string& key) const { return textIn(language_, key); }
+
+std::string TextTable::textIn(const std::string& chosen, const std::string& key) const {
+  for (const std::string& language : {chosen, std::string(kReference)}) {
     auto texts = texts_.find(language);
     if (texts == texts_.end()) continue;
     if (auto it = texts->second.find(key); it != texts->second.end()) return it->second;

@@ -32,7 +32,9 @@ class TextTable {
 
   // The text in the chosen language, else in English, else "".
   std::string text(const std::string& key) const;
-  bool has(const std::string& key) const;
+  // The text in `language`, else in English, else "".
+  std::string textIn(const std::string& language, const std::string& key) const;
+  bool has(const std::string& key) const;  // in English
   // Every English key another language lacks, as (language, key), sorted.
   std::vector<std::pair<std::string, std::string>> missingKeys() const;
 

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/svg_decoder.h"
 #include "platform/sdl/svg_origins.h"
+#include "platform/sdl/ttf_font.h"
 #include "platform/utf8_text.h"
 
 namespace pimble {
@@ -71,6 +72,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   if (auto folder = userPictureCacheFolder(SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME")))
     pictureCache = std::make_shared<const PictureCache>(*folder);
   addSvgDecoder(*services.assets, origins, pictureCache);
+  addTtfFonts(*services.assets);
 
   std::string soundError;
   std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::open(soundError);

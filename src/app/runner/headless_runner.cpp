@@ -23,6 +23,7 @@
 #include "platform/sdl/house_ads.h"
 #include "platform/sdl/svg_decoder.h"
 #include "platform/sdl/tracked_ads.h"
+#include "platform/sdl/ttf_font.h"
 #include "platform/software_renderer.h"
 #include "platform/texture.h"
 #include "platform/utf8_text.h"
@@ -102,6 +103,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   std::vector<std::string> setupProblems;
   EngineServices services = makeGameServices(o, dataDir, &setupProblems);
   addSvgDecoder(*services.assets);
+  addTtfFonts(*services.assets);
   auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
   std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
   auto http = std::make_unique<HttpClient>();
