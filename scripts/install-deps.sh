@@ -9,7 +9,7 @@ set -euo pipefail
 # Building and playing: the compilers and build tools, the libraries of CMakeLists.txt, the
 # certificates curl checks the maker's server against, and xvfb-run (with xauth) for playing
 # in a virtual display.
-play=(cmake ninja-build g++ pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+play=(cmake ninja-build g++ pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
       libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libspng-dev ca-certificates xvfb xauth)
 # Testing as well: the libraries of tests/CMakeLists.txt and the benchmarks, and clang with its
 # libFuzzer for the fuzz targets.
