@@ -18,6 +18,7 @@ import fx  # noqa: E402
 import gate_art  # noqa: E402
 import level_lock  # noqa: E402
 import mask_props  # noqa: E402
+import notice_art  # noqa: E402
 import loading_babies  # noqa: E402
 import shower_props  # noqa: E402
 import sized_buttons  # noqa: E402
@@ -26,7 +27,7 @@ import snack_props  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = [baby, backgrounds, ui, fx, snack_props, skin_props, shower_props, bath_props, dressup_props, gate_art, mask_props,
-           sized_buttons, loading_babies, level_lock]
+           sized_buttons, loading_babies, level_lock, notice_art]
 
 
 def main():

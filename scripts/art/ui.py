@@ -272,9 +272,7 @@ def promo_frame():
 def tall_panel(emblem):
     doc = Doc(560, 700)
     panel_shape(doc, 10, 10, 540, 680, SKY if emblem == "shield" else MINT)
-    # faint ruled lines where the game writes its text
-    for y in range(230, 620, 44):
-        doc.add(path("M 80 %d L 480 %d" % (y, y), "none", stroke(3, mix(LILAC, WHITE, 0.3))))
+    # the sheet below the emblem stays plain: the game writes its title and text there
     cx, cy = 280, 120
     doc.add(circle(cx, cy, 62, doc.lit(TEAL if emblem == "shield" else GRAPE, cx, cy, 62), stroke(SW)))
     if emblem == "shield":
