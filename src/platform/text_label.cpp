@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/asset_library.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/font.h"
 #include "platform/object.h"
@@ -41,12 +42,25 @@ void TextLabel::update() {
 
 bool TextLabel::current() const {
   return laidOut_ && shown_.key == key && shown_.language == engine().texts().language() &&
-         shown_.fontSize == fontSize && shown_.color == color && shown_.box == box && shown_.align == align;
+         shown_.fontSize == fontSize && shown_.color == color && shown_.box == box && shown_.align == align &&
+         shown_.density == density();
+}
+
+int TextLabel::density() const {
+  constexpr int kReference = int(Sprite::kPixelsPerUnit);
+  const Camera* camera = engine().mainCamera();
+  if (!camera || !(camera->orthographicSize > 0)) return kReference;
+  const float perUnit =
+      camera->viewport(engine().screenWidth(), engine().screenHeight()).h / (2 * camera->orthographicSize);
+  if (!(perUnit > 0) || !std::isfinite(perUnit)) return kReference;
+  // Steps, so a window being dragged larger draws its words again now and then, not every frame.
+  const int stepped = int(std::lround(perUnit / kDensityStep)) * kDensityStep;
+  return std::clamp(stepped, kReference, kMaxDensity);
 }
 
 void TextLabel::layOut() {
   const TextTable& texts = engine().texts();
-  shown_ = Settings{key, texts.language(), fontSize, color, box, align};
+  shown_ = Settings{key, texts.language(), fontSize, color, box, align, density()};
   laidOut_ = true;
   shownSize_ = 0;
   lines_.clear();
@@ -69,10 +83,17 @@ void TextLabel::layOut() {
   if (!laidOut.fits(width, height))
     engine().log("text \"" + key + "\" on \"" + object().path() + "\" does not fit its box even at the smallest size");
 
-  std::shared_ptr<Texture> picture = font->draw(laidOut.lines, size, std::clamp(align, 0, 2), width, color, error);
+  // The same lines at the screen's density: glyphs a little wider than their share widen the
+  // picture rather than lose their edge.
+  const float scale = float(shown_.density) / Sprite::kPixelsPerUnit;
+  const int drawSize = std::max(1, int(std::lround(size * scale)));
+  int drawWidth = std::max(1, int(std::lround(width * scale)));
+  for (const std::string& line : laidOut.lines) drawWidth = std::max(drawWidth, font->lineWidth(line, drawSize));
+  std::shared_ptr<Texture> picture =
+      font->draw(laidOut.lines, drawSize, std::clamp(align, 0, 2), drawWidth, color, error);
   ++rasterisations_;
   if (!picture) return fail(error);
-  auto sprite = Sprite::make(std::move(picture), {0.5f, 0.5f}, Sprite::kPixelsPerUnit);
+  auto sprite = Sprite::make(std::move(picture), {0.5f, 0.5f}, float(shown_.density));
   sprite->name = "text:" + key;
   renderer->sprite = std::move(sprite);
   shownSize_ = float(size) / Sprite::kPixelsPerUnit;

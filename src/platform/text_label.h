@@ -6,9 +6,13 @@
 // and tint.
 //
 // The size is the largest up to `fontSize` at which the key's text in every language the game
-// ships fits the box, so the longest language decides and a panel looks the same in each. The
-// words are rasterised once, when the label starts, and again only when its key, the language,
-// its size, colour, box or alignment change.
+// ships fits the box, so the longest language decides and a panel looks the same in each. Lines
+// are laid out at 100 pixels per unit, so they break alike on every screen, and drawn at the
+// screen's density (the main camera's view on the engine's screen size, in steps of 20 pixels
+// per unit from 100 to 400), so they stay as sharp as the pictures in a large window; a
+// 600 × 1000 screen, the headless screenshot's, draws them at 100. The words are rasterised
+// once, when the label starts, and again only when its key, the language, its size, colour,
+// box or alignment, or the density change.
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +29,7 @@ class TextLabel : public Component {
   // Below this em height in world units (12 pixels in a 600 × 1000 frame) words are too small to
   // read: text that still does not fit is drawn at it and logged.
   static constexpr float kSmallestSize = 0.12f;
+  static constexpr int kDensityStep = 20, kMaxDensity = 400;
   static void describe(ClassBuilder<TextLabel>& c);
 
   std::string key;              // into data/texts.json
@@ -42,6 +47,8 @@ class TextLabel : public Component {
   // lines in the player's language, and how many times the label has rasterised.
   float shownFontSize() const { return shownSize_; }
   const std::vector<std::string>& lines() const { return lines_; }
+  // Screen pixels per world unit the words are drawn at now.
+  int density() const;
   int rasterisations() const { return rasterisations_; }
 
  private:
@@ -51,6 +58,7 @@ class TextLabel : public Component {
     Color color;
     Vec2 box;
     int align = 0;
+    int density = 0;
     bool operator==(const Settings&) const = default;
   };
   bool current() const;

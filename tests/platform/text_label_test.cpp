@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/asset_library.h"
+#include "platform/camera.h"
 #include "platform/data_check.h"
 #include "platform/engine_components.h"
 #include "platform/font.h"
@@ -150,6 +151,27 @@ TEST_F(TextLabelTest, ANewKeyOrBoxLaysOutAgainAndAnUnknownKeyShowsNothing) {
   EXPECT_EQ(label->shownFontSize(), 0);
   game->run(0.1);
   EXPECT_EQ(font->draws, 3);
+}
+
+TEST_F(TextLabelTest, ALargerScreenDrawsTheSameLinesAtItsDensity) {
+  (*game)->createObject("Main Camera").addComponent<Camera>();  // 6 × 10 units
+  (*game)->setScreenSize(1200, 2000);
+  game->run(0.1);
+  EXPECT_EQ(label->density(), 200);
+  ASSERT_TRUE(renderer->sprite);
+  EXPECT_EQ(renderer->sprite->pixelsPerUnit, 200);
+  EXPECT_EQ(renderer->sprite->sizeInUnits().x, 2);
+  EXPECT_FLOAT_EQ(renderer->sprite->sizeInUnits().y, 0.2f) << "the same size in the world";
+  EXPECT_EQ(label->lines(), std::vector<std::string>{"Leave the game?"});
+  EXPECT_FLOAT_EQ(label->shownFontSize(), 0.2f);
+  // A few pixels more stay within the step; the headless screenshot's screen draws at 100.
+  (*game)->setScreenSize(1212, 2020);
+  game->run(0.1);
+  EXPECT_EQ(label->rasterisations(), 1);
+  (*game)->setScreenSize(600, 1000);
+  game->run(0.1);
+  EXPECT_EQ(renderer->sprite->pixelsPerUnit, 100);
+  EXPECT_EQ(label->rasterisations(), 2);
 }
 
 TEST_F(TextLabelTest, TheDataCheckNamesAKeyEnglishLacks) {
