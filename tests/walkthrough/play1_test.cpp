@@ -83,16 +83,6 @@ TEST_F(Play1Walkthrough, TheNextControlOpensTheFaceWashAndTheRunSoundsLikeIt) {
   EXPECT_EQ(stepsHeard(d, "sounds/voice_all_clean.ogg"), expected);
 }
 
-// The walkthrough up to the towel's finish, for a child who then waits instead of going on.
-std::string waitingAfterTheTowel(const Player& player) {
-  const fs::path path = player.folder() / "waits.input";
-  std::ifstream in(inputFor("Play1"));
-  std::ofstream out(path);
-  for (std::string line; std::getline(in, line);)
-    if (line.find(" tap ") == std::string::npos) out << line << "\n";
-  return path.string();
-}
-
 // Within the frame (6 x 10 units about the origin), counting half a confetti piece's size.
 bool inFrame(const json& o) {
   const double x = o["position"][0], y = o["position"][1];
@@ -100,27 +90,16 @@ bool inFrame(const json& o) {
 }
 
 TEST_F(Play1Walkthrough, TheBabySaysAllCleanWithMovingLipsAndTheConfettiFallsAway) {
-  const std::string waits = waitingAfterTheTowel(player);
-  const json talking = player.play(19.2, waits, "--seed 5");
-  double lineStarts = -1;
-  for (const json& s : talking["sounds"])
-    if (s["clip"] == "sounds/voice_all_clean.ogg") lineStarts = s["time"];
-  ASSERT_GT(lineStarts, 0) << "\"All clean!\" has begun";
-  ASSERT_LT(19.2, lineStarts + 1.0) << "and is still being said";
-  const json* talk = object(talking, "Baby/Head/MouthTalk");
-  ASSERT_NE(talk, nullptr);
-  EXPECT_EQ((*talk)["activeInHierarchy"], true);
-  EXPECT_EQ((*talk)["animatorEnabled"], true);
-  EXPECT_LT((*talk)["localScale"][1].get<double>(), 0.95) << "the lips move";
-  EXPECT_EQ((*object(talking, "FinishEffect/HappyMouth"))["activeInHierarchy"], false)
-      << "nothing covers the talking mouth";
-
+  // A child who waits after the towel instead of going on.
+  const std::string waits = player.inputBefore(18.75);
   const json after = player.play(21.5, waits, "--seed 5");
-  EXPECT_EQ((*object(after, "Baby/Head/MouthTalk"))["activeInHierarchy"], false);
-  EXPECT_EQ((*object(after, "FinishEffect/HappyMouth"))["activeInHierarchy"], true) << "the smile comes back";
-  for (const json& o : after["objects"])
-    if (o["name"].get<std::string>().rfind("Confetti", 0) == 0)
+  expectLipsMoveThroughLine(player.play(19.2, waits, "--seed 5"), after, "sounds/voice_all_clean.ogg",
+                            "FinishEffect/HappyMouth");
+  for (const json& o : after["objects"]) {
+    if (o["name"].get<std::string>().rfind("Confetti", 0) == 0) {
       EXPECT_FALSE(inFrame(o)) << o["path"] << " lies over the parked tools";
+    }
+  }
   expectParked(after, "Toothbrush", -2.1, -3.5);
   expectParked(after, "Cup", 0, -3.55);
 }

@@ -100,5 +100,9 @@ TEST_F(Play6Walkthrough, TheNextControlStartsLevelSevenThroughTheLoadingScreen) 
   EXPECT_TRUE(askedFor(d, "Play7"));
 }
 
+TEST_F(Play6Walkthrough, TheMaskFinishSaysSoPrettyWithMovingLipsAndTheSmileComesAfter) {
+  expectLipsMoveThroughLine(playUntil(22.5), playUntil(23.9), "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
+}
+
 }  // namespace
 }  // namespace pimble::walkthrough

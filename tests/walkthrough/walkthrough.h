@@ -82,6 +82,22 @@ class Player {
     return json::parse(in);
   }
 
+  // The walkthrough without its events from `seconds` on, for a child who then only watches (the
+  // finish's next control left untouched), written into this player's folder; returns its path.
+  std::string inputBefore(double seconds) const {
+    const fs::path path = dir_ / "watches.input";
+    std::ifstream in(inputFor(scene_));
+    std::ofstream out(path);
+    for (std::string line; std::getline(in, line);) {
+      std::istringstream words(line);
+      std::string at;
+      double time = 0;
+      if (words >> at >> time && at == "at" && time >= seconds) continue;
+      out << line << "\n";
+    }
+    return path.string();
+  }
+
   fs::path prefsFile() const { return dir_ / "prefs.txt"; }
   const fs::path& folder() const { return dir_; }
   const std::string& lastStderr() const { return lastStderr_; }
@@ -150,6 +166,37 @@ inline std::vector<std::string> stepsHeard(const json& dump, const std::string& 
     if (!lastClip.empty() && clip == lastClip) break;
   }
   return heard;
+}
+
+// A finish line said with moving lips: `midLine` is a run stopped while `clip` is being said,
+// `after` one stopped once it has been said. During the line the talking mouth shows and moves
+// and `smile`, the finish's happy mouth (when it has one), does not cover it; afterwards the
+// talking mouth is gone and the smile is back.
+inline void expectLipsMoveThroughLine(const json& midLine, const json& after, const std::string& clip,
+                                      const std::string& smile = "") {
+  SCOPED_TRACE(clip);
+  double lineStarts = -1;
+  for (const json& s : midLine.value("sounds", json::array()))
+    if (s["clip"] == clip) lineStarts = s["time"];
+  ASSERT_GT(lineStarts, 0) << "the line has begun";
+  ASSERT_LT(midLine["time"].get<double>(), lineStarts + 1.4) << "and is still being said";
+  const json* talk = object(midLine, "Baby/Head/MouthTalk");
+  ASSERT_NE(talk, nullptr);
+  EXPECT_EQ((*talk)["activeInHierarchy"], true) << "the talking mouth shows";
+  EXPECT_EQ((*talk)["animatorEnabled"], true);
+  EXPECT_LT((*talk)["localScale"][1].get<double>(), 0.95) << "the lips move";
+  if (!smile.empty()) {
+    const json* happy = object(midLine, smile);
+    ASSERT_NE(happy, nullptr) << smile;
+    EXPECT_EQ((*happy)["activeInHierarchy"], false) << smile << " covers the talking mouth";
+  }
+
+  ASSERT_NE(object(after, "Baby/Head/MouthTalk"), nullptr);
+  EXPECT_EQ((*object(after, "Baby/Head/MouthTalk"))["activeInHierarchy"], false) << "the line is over";
+  if (!smile.empty()) {
+    ASSERT_NE(object(after, smile), nullptr) << smile;
+    EXPECT_EQ((*object(after, smile))["activeInHierarchy"], true) << "the smile comes back";
+  }
 }
 
 // Whether the run asked for `scene`, whether it loaded or is still missing from the data.
