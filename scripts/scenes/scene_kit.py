@@ -5,8 +5,11 @@ for a wardrobe, item buttons, the photo corner and the finish popup."""
 import copy
 import json
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "scripts", "art"))
+from sized_buttons import SCALED, scaled_name  # noqa: E402
 ART = "art/dressup/"
 
 # Drawing orders of the baby's parts in the wardrobe scenes (room for clothes between them).
@@ -153,7 +156,33 @@ def finish_objects(handler, at, talk=True):
     return [obj("FinishPopup", (0, 0), [], children=children, active=False)]
 
 
+def rest_at_scale_one(o):
+    """A button shown smaller than it is drawn rests at scale 1 with the copy of its picture drawn
+    at that size (scripts/art/sized_buttons.py), its collider and children shrunk to match."""
+    scale = o.get("scale")
+    renderer = next((c for c in o.get("components", []) if c["type"] == "SpriteRenderer"), None)
+    if scale and scale[0] == scale[1] and renderer and isinstance(renderer.get("sprite"), str):
+        picture = renderer["sprite"][len("art/"):]
+        percent = round(scale[0] * 100)
+        if picture in SCALED.get(percent, []):
+            factor = scale[0]
+            renderer["sprite"] = "art/" + scaled_name(picture, percent)
+            o["scale"] = [1, 1, 1] if len(scale) == 3 else [1, 1]
+            for c in o["components"]:
+                if "radius" in c:
+                    c["radius"] = round(c["radius"] * factor, 3)
+            for child in o.get("children", []):
+                if "position" in child:
+                    child["position"] = [round(v * factor, 3) for v in child["position"][:2]] + child["position"][2:]
+                if "scale" in child:
+                    child["scale"] = [round(v * factor, 3) for v in child["scale"][:2]] + child["scale"][2:]
+    for child in o.get("children", []):
+        rest_at_scale_one(child)
+
+
 def write_scene(name, scene):
+    for o in scene["objects"]:
+        rest_at_scale_one(o)
     target = os.path.join(ROOT, "data", "scenes", name + ".json")
     with open(target, "w", encoding="utf-8") as out:
         json.dump(scene, out, indent=2)
