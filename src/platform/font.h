@@ -12,6 +12,9 @@ namespace pimble {
 
 class Texture;
 
+// The largest side of a picture of words, in pixels; a draw that needs more is refused.
+constexpr int kMaxTextSide = 4096;
+
 class FontFace {
  public:
   virtual ~FontFace() = default;
@@ -20,7 +23,8 @@ class FontFace {
   // The distance in pixels from one line's top to the next one's.
   virtual int lineHeight(int pixelSize) = 0;
   // The lines one under another, each placed `align` (0 left, 1 centred, 2 right) across
-  // `width` pixels, in `colour` on a clear ground; null with `error` when it cannot draw.
+  // `width` pixels, in `colour` on a clear ground; null with `error` when it cannot draw
+  // (a side over kMaxTextSide among the reasons).
   virtual std::shared_ptr<Texture> draw(const std::vector<std::string>& lines, int pixelSize, int align, int width,
                                         Color colour, std::string& error) = 0;
 };

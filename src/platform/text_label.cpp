@@ -18,6 +18,11 @@ namespace {
 
 int toPixels(float units) { return std::max(1, int(std::lround(units * Sprite::kPixelsPerUnit))); }
 
+// Equal, or both not a number: a label refused for a NaN box is not laid out again every frame.
+bool same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool same(Vec2 a, Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); }
+bool same(Color a, Color b) { return same(a.r, b.r) && same(a.g, b.g) && same(a.b, b.b) && same(a.a, b.a); }
+
 }  // namespace
 
 void TextLabel::describe(ClassBuilder<TextLabel>& c) {
@@ -42,8 +47,8 @@ void TextLabel::update() {
 
 bool TextLabel::current() const {
   return laidOut_ && shown_.key == key && shown_.language == engine().texts().language() &&
-         shown_.fontSize == fontSize && shown_.color == color && shown_.box == box && shown_.align == align &&
-         shown_.density == density();
+         same(shown_.fontSize, fontSize) && same(shown_.color, color) && same(shown_.box, box) &&
+         shown_.align == align && shown_.density == density();
 }
 
 int TextLabel::density() const {
@@ -74,6 +79,11 @@ void TextLabel::layOut() {
   std::shared_ptr<FontFace> font = assets ? assets->font(kFont, error) : nullptr;
   if (!font) return fail(assets ? error : "no asset library");
 
+  // A box or size out of reason would ask for an enormous picture: refused with a line instead.
+  const float largest = float(kMaxTextSide) / float(kMaxDensity);
+  if (!(box.x > 0 && box.y > 0 && fontSize > 0) || box.x > largest || box.y > largest || fontSize > largest)
+    return fail("box and fontSize must be above 0 and at most " + std::to_string(kMaxTextSide / kMaxDensity) + "." +
+                std::to_string(kMaxTextSide * 100 / kMaxDensity % 100) + " units");
   const int width = toPixels(box.x), height = toPixels(box.y);
   std::vector<std::string> everyLanguage;
   for (const std::string& language : texts.languages()) everyLanguage.push_back(texts.textIn(language, key));

@@ -59,7 +59,6 @@ class TextLabel : public Component {
     Vec2 box;
     int align = 0;
     int density = 0;
-    bool operator==(const Settings&) const = default;
   };
   bool current() const;
   void layOut();

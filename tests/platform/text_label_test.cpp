@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -151,6 +152,20 @@ TEST_F(TextLabelTest, ANewKeyOrBoxLaysOutAgainAndAnUnknownKeyShowsNothing) {
   EXPECT_EQ(label->shownFontSize(), 0);
   game->run(0.1);
   EXPECT_EQ(font->draws, 3);
+  // Boxes out of reason are refused with a line rather than drawn into enormous pictures.
+  label->SetKey("hold");
+  for (Vec2 bad : {Vec2{0, 1}, Vec2{50, 1}, Vec2{2, std::nanf("")}}) {
+    label->box = bad;
+    game->run(0.05);
+    EXPECT_EQ(renderer->sprite, nullptr) << bad.x << " x " << bad.y;
+  }
+  EXPECT_EQ(font->draws, 4);
+  const size_t lines = (*game)->journal().log.size();
+  game->run(0.1);
+  EXPECT_EQ((*game)->journal().log.size(), lines) << "refused once, not every frame";
+  EXPECT_NE((*game)->journal().log.back().find("box and fontSize must be above 0 and at most 10.24 units"),
+            std::string::npos)
+      << (*game)->journal().log.back();
 }
 
 TEST_F(TextLabelTest, ALargerScreenDrawsTheSameLinesAtItsDensity) {

@@ -1,7 +1,9 @@
 #include "platform/sdl/ttf_font.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <SDL_ttf.h>
@@ -48,7 +50,12 @@ class TtfFace final : public FontFace {
     TTF_Font* font = at(pixelSize, error);
     if (!font) return nullptr;
     const int skip = TTF_FontLineSkip(font);
-    const int height = std::max(1, int(lines.size()) * skip);
+    const int64_t tall = int64_t(lines.size()) * skip;
+    if (width > kMaxTextSide || tall > kMaxTextSide) {
+      error = "the words would need a picture over " + std::to_string(kMaxTextSide) + " pixels a side";
+      return nullptr;
+    }
+    const int height = std::max(1, int(tall));
     width = std::max(1, width);
     std::vector<uint8_t> coverage(size_t(width) * size_t(height), 0);  // top row first
     for (size_t i = 0; i < lines.size(); ++i) {
