@@ -50,7 +50,8 @@ float distanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   return (p - (a + ab * t)).length();
 }
 
-bool boundsOverlap(const WorldShape& a, const WorldShape& b) {
+template <class Bounded>
+bool boundsOverlap(const Bounded& a, const Bounded& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
@@ -162,14 +163,21 @@ void Physics2D::add(Collider2D& c) {
 void Physics2D::remove(Collider2D& c) {
   std::erase(colliders_, &c);
   // A collider switched off or destroyed ends its contacts at once, so both sides hear of it.
+  // While a step's calls run they walk contacts_, so its entries are only marked ended then.
   std::vector<Contact> ended;
   for (size_t i = 0; i < contacts_.size();) {
-    if (contacts_[i].a.get() == &c || contacts_[i].b.get() == &c) {
-      ended.push_back(contacts_[i]);
+    Contact& k = contacts_[i];
+    if (k.ended || (k.a.get() != &c && k.b.get() != &c)) {
+      ++i;
+    } else if (calling_) {
+      ended.push_back(k);
+      k.ended = true;
+      ++endedContacts_;
+      ++i;
+    } else {
+      ended.push_back(k);
       contacts_.erase(contacts_.begin() + static_cast<long>(i));
       contactKeys_.erase(contactKeys_.begin() + static_cast<long>(i));
-    } else {
-      ++i;
     }
   }
   for (const Contact& e : ended) {
@@ -189,10 +197,14 @@ std::vector<Collider2D*> Physics2D::collidersAt(Vec2 world) const {
 }
 
 void Physics2D::considerPair(uint32_t i, uint32_t j) {
-  if (!boundsOverlap(shapes_[i], shapes_[j])) return;  // the common answer, without visiting the colliders
-  const Collider2D *a = colliders_[i], *b = colliders_[j];
-  if (!a->isTrigger && !b->isTrigger) return;
-  if (&a->object() == &b->object()) return;
+  const Box &a = boxes_[i], &b = boxes_[j];
+  if (!(a.trigger | b.trigger)) return;
+  if (!boundsOverlap(a, b)) return;
+  touchIfShapesOverlap(i, j);
+}
+
+void Physics2D::touchIfShapesOverlap(uint32_t i, uint32_t j) {
+  if (owners_[i] == owners_[j]) return;
   if (!shapesOverlap(shapes_[i], shapes_[j])) return;
   pairs_.emplace_back(std::min(i, j), std::max(i, j));
 }
@@ -212,34 +224,44 @@ uint32_t cellHash(int32_t x, int32_t y) {
 void Physics2D::findTouchingPairs() {
   const auto n = static_cast<uint32_t>(colliders_.size());
   if (shapes_.size() < n) shapes_.resize(n);
-  for (uint32_t i = 0; i < n; ++i) colliders_[i]->computeWorldShape(shapes_[i]);
-  pairs_.clear();
-  // A few colliders are quicker to pair off directly than through the grid.
-  if (everyPair_ || n <= kFewColliders) {
-    for (uint32_t i = 0; i < n; ++i)
-      for (uint32_t j = i + 1; j < n; ++j) considerPair(i, j);
-    std::sort(pairs_.begin(), pairs_.end());
-    return;
-  }
-
-  // Cells about twice as wide as a typical shape, so that most shapes cover one to four of them.
+  boxes_.resize(n);
+  owners_.resize(n);
+  ids_.resize(n);
   double extent = 0;
   uint32_t measured = 0;
   for (uint32_t i = 0; i < n; ++i) {
-    const WorldShape& s = shapes_[i];
+    const Collider2D& c = *colliders_[i];
+    WorldShape& s = shapes_[i];
+    c.computeWorldShape(s);
+    boxes_[i] = {s.min, s.max, i, c.isTrigger ? 1u : 0u};
+    owners_[i] = &c.object();
+    ids_[i] = c.id_;
     const float w = std::max(s.max.x - s.min.x, s.max.y - s.min.y);
     if (std::isfinite(w)) {
       extent += w;
       ++measured;
     }
   }
-  const float cell = std::max(measured ? static_cast<float>(2 * extent / measured) : 1.f, 1e-3f);
-  const float inv = 1 / cell;
+  pairs_.clear();
+  // A few colliders are quicker to pair off directly than through the grid; the pairs come out
+  // in order.
+  if (everyPair_ || n <= kFewColliders) {
+    for (uint32_t i = 0; i < n; ++i)
+      for (uint32_t j = i + 1; j < n; ++j) considerPair(i, j);
+    return;
+  }
+  // Cells about twice as wide as a typical shape, so that most shapes cover one to four of them.
+  pairThroughGrid(std::max(measured ? static_cast<float>(2 * extent / measured) : 1.f, 1e-3f));
+  sortPairs();
+}
 
+void Physics2D::pairThroughGrid(float cell) {
+  const auto n = static_cast<uint32_t>(boxes_.size());
+  const float inv = 1 / cell;
   entries_.clear();
   large_.clear();
   for (uint32_t i = 0; i < n; ++i) {
-    const WorldShape& s = shapes_[i];
+    const Box& s = boxes_[i];
     const float x0 = std::floor(s.min.x * inv), x1 = std::floor(s.max.x * inv);
     const float y0 = std::floor(s.min.y * inv), y1 = std::floor(s.max.y * inv);
     // Not-a-number and far-out bounds fail these tests too and go with the large shapes.
@@ -249,13 +271,14 @@ void Physics2D::findTouchingPairs() {
       large_.push_back(i);
       continue;
     }
-    for (auto y = static_cast<int32_t>(y0); y <= static_cast<int32_t>(y1); ++y)
-      for (auto x = static_cast<int32_t>(x0); x <= static_cast<int32_t>(x1); ++x) entries_.push_back({x, y, i});
+    const auto cx0 = static_cast<int32_t>(x0), cy0 = static_cast<int32_t>(y0);
+    for (int32_t y = cy0; y <= static_cast<int32_t>(y1); ++y)
+      for (int32_t x = cx0; x <= static_cast<int32_t>(x1); ++x) entries_.push_back({x, y, cx0, cy0, s});
   }
 
   // Counting sort of the entries into hash buckets; a bucket may mix cells, compared below.
   uint32_t buckets = 16;
-  while (buckets < 2 * entries_.size()) buckets *= 2;
+  while (buckets < entries_.size()) buckets *= 2;
   const uint32_t mask = buckets - 1;
   bucketStart_.assign(buckets + 1, 0);
   for (const GridEntry& e : entries_) ++bucketStart_[(cellHash(e.x, e.y) & mask) + 1];
@@ -264,23 +287,34 @@ void Physics2D::findTouchingPairs() {
   for (const GridEntry& e : entries_) bucketed_[bucketStart_[cellHash(e.x, e.y) & mask]++] = e;
   // bucketStart_[b] now holds the end of bucket b, which is where bucket b + 1 begins.
 
+  // Each bucket's entries carry their bounds, so its pairs are judged without leaving it, and
+  // without branches, which a scene of thousands of shapes would mostly mispredict: every pair
+  // is written down and only those that pass are counted.
+  size_t found = 0;
   uint32_t begin = 0;
   for (uint32_t b = 0; b < buckets; ++b) {
     const uint32_t end = bucketStart_[b];
-    for (uint32_t p = begin; p < end; ++p)
-      for (uint32_t q = p + 1; q < end; ++q) {
-        const GridEntry &e = bucketed_[p], &f = bucketed_[q];
-        if (e.x != f.x || e.y != f.y) continue;
-        // A pair shares several cells when its bounds do; it is taken in the one cell that holds
-        // the lower left corner of where the bounds meet.
-        const WorldShape &a = shapes_[e.shape], &c = shapes_[f.shape];
-        if (std::floor(std::max(a.min.x, c.min.x) * inv) != static_cast<float>(e.x) ||
-            std::floor(std::max(a.min.y, c.min.y) * inv) != static_cast<float>(e.y))
-          continue;
-        considerPair(e.shape, f.shape);
+    if (end - begin > 1) {
+      const size_t most = found + size_t(end - begin) * (end - begin - 1) / 2;
+      if (candidates_.size() < most) candidates_.resize(std::max(most, 2 * candidates_.size()));
+      for (uint32_t p = begin; p < end; ++p) {
+        const GridEntry& e = bucketed_[p];
+        for (uint32_t q = p + 1; q < end; ++q) {
+          const GridEntry& f = bucketed_[q];
+          // A pair shares several cells when its bounds do; it is taken in the one cell that
+          // holds the lower left corner of where the bounds meet.
+          const bool meet = ((e.box.trigger | f.box.trigger) != 0) & (e.x == f.x) & (e.y == f.y) &
+                            (std::max(e.x0, f.x0) == e.x) & (std::max(e.y0, f.y0) == e.y) &
+                            (e.box.min.x <= f.box.max.x) & (f.box.min.x <= e.box.max.x) &
+                            (e.box.min.y <= f.box.max.y) & (f.box.min.y <= e.box.max.y);
+          candidates_[found] = {e.box.shape, f.box.shape};
+          found += meet;
+        }
       }
+    }
     begin = end;
   }
+  for (size_t c = 0; c < found; ++c) touchIfShapesOverlap(candidates_[c].first, candidates_[c].second);
 
   for (uint32_t big : large_)
     for (uint32_t j = 0; j < n; ++j) {
@@ -289,28 +323,63 @@ void Physics2D::findTouchingPairs() {
       if (otherLarge && j < big) continue;  // a pair of large shapes is taken once
       considerPair(big, j);
     }
+}
 
-  // Contacts are kept in id order, and ids ascend with the index.
-  std::sort(pairs_.begin(), pairs_.end());
+void Physics2D::sortPairs() {
+  // Contacts are kept in id order, and ids ascend with the index: a counting sort on the lower
+  // index, then each collider's few partners in order.
+  const auto n = static_cast<uint32_t>(boxes_.size());
+  pairStart_.assign(n + 1, 0);
+  for (auto [i, j] : pairs_) ++pairStart_[i + 1];
+  for (uint32_t i = 0; i < n; ++i) pairStart_[i + 1] += pairStart_[i];
+  sortedPairs_.resize(pairs_.size());
+  for (auto pair : pairs_) sortedPairs_[pairStart_[pair.first]++] = pair;
+  // pairStart_[i] now holds the end of collider i's pairs.
+  uint32_t begin = 0;
+  for (uint32_t i = 0; i < n; ++i) {
+    const uint32_t end = pairStart_[i];
+    for (uint32_t p = begin + 1; p < end; ++p)
+      for (uint32_t q = p; q > begin && sortedPairs_[q].second < sortedPairs_[q - 1].second; --q)
+        std::swap(sortedPairs_[q], sortedPairs_[q - 1]);
+    begin = end;
+  }
+  std::swap(pairs_, sortedPairs_);
 }
 
 void Physics2D::step() {
   findTouchingPairs();
-  now_.clear();
-  nowKeys_.clear();
-  for (auto [i, j] : pairs_) {
-    now_.push_back({colliders_[i], colliders_[j]});
-    nowKeys_.emplace_back(colliders_[i]->id_, colliders_[j]->id_);
-  }
-
-  // The calls below may switch colliders off, which edits contacts_; they walk now_ and previous_.
+  // This step's contacts, in id order: a kept one carries its handles over from the last step.
   std::swap(previous_, contacts_);
   std::swap(previousKeys_, contactKeys_);
-  contacts_ = now_;
-  contactKeys_ = nowKeys_;
-  const std::vector<Contact>& now = now_;
+  contacts_.clear();
+  contactKeys_.clear();
+  size_t kept = 0;
+  for (auto [i, j] : pairs_) {
+    const Key key{ids_[i], ids_[j]};
+    while (kept < previousKeys_.size() && previousKeys_[kept] < key) ++kept;
+    if (kept < previousKeys_.size() && previousKeys_[kept] == key)
+      contacts_.push_back(std::move(previous_[kept]));
+    else
+      contacts_.push_back({colliders_[i], colliders_[j]});
+    contactKeys_.push_back(key);
+  }
+  callContacts();
+}
+
+void Physics2D::callContacts() {
+  // The calls may switch colliders off, which marks their contacts in contacts_ ended; the
+  // marked ones go once every call has been made, even if a call throws.
+  struct Finish {
+    Physics2D& physics;
+    ~Finish() {
+      physics.calling_ = false;
+      physics.dropEndedContacts();
+    }
+  } finish{*this};
+  calling_ = true;
+  const std::vector<Contact>& now = contacts_;
   const std::vector<Contact>& previous = previous_;
-  const std::vector<Key>& nowKeys = nowKeys_;
+  const std::vector<Key>& nowKeys = contactKeys_;
   const std::vector<Key>& previousKeys = previousKeys_;
 
   // Walk both sorted lists together: new pairs begin, kept pairs stay, lost pairs end.
@@ -342,6 +411,22 @@ void Physics2D::step() {
       ++p;
     }
   }
+}
+
+void Physics2D::dropEndedContacts() {
+  if (endedContacts_ == 0) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < contacts_.size(); ++i) {
+    if (contacts_[i].ended) continue;
+    if (kept != i) {
+      contacts_[kept] = std::move(contacts_[i]);
+      contactKeys_[kept] = contactKeys_[i];
+    }
+    ++kept;
+  }
+  contacts_.resize(kept);
+  contactKeys_.resize(kept);
+  endedContacts_ = 0;
 }
 
 }  // namespace pimble

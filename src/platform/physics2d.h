@@ -2,7 +2,6 @@
 // 2D colliders and the trigger contacts between them. Contacts are found once per physics step
 // (0.02 s of game time); a pair touches when their shapes overlap and at least one is a trigger.
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -85,7 +84,7 @@ class Physics2D {
   // Enabled colliders of active objects whose shape holds the world point.
   std::vector<Collider2D*> collidersAt(Vec2 world) const;
   const std::vector<Collider2D*>& colliders() const { return colliders_; }
-  size_t contactCount() const { return contacts_.size(); }
+  size_t contactCount() const { return contacts_.size() - endedContacts_; }
   // Pairs are found through a uniform grid of cells about one shape across; testing every pair
   // instead gives the same contacts and calls, slower (kept as the reference the grid is
   // checked against).
@@ -98,29 +97,50 @@ class Physics2D {
 
   struct Contact {
     Handle<Collider2D> a, b;
+    bool ended = false;  // ended by a collider going off during the step's calls
   };
   using Key = std::pair<uint64_t, uint64_t>;
+  // A shape's bounds as the grid sees them, with what is needed to pass over a pair cheaply.
+  struct Box {
+    Vec2 min, max;
+    uint32_t shape;    // index into shapes_
+    uint32_t trigger;  // 1 for a trigger
+  };
   void findTouchingPairs();
+  void pairThroughGrid(float cell);
   void considerPair(uint32_t i, uint32_t j);
+  void touchIfShapesOverlap(uint32_t i, uint32_t j);
+  void sortPairs();
+  void callContacts();
+  void dropEndedContacts();
 
   Engine& engine_;
   uint64_t nextId_ = 1;
   bool everyPair_ = false;
+  bool calling_ = false;  // contact calls are running: a collider going off marks its contacts ended
+  size_t endedContacts_ = 0;
   std::vector<Collider2D*> colliders_;  // enabled colliders of active objects, by id
   std::vector<Key> contactKeys_;
   std::vector<Contact> contacts_;
-  // A step's working storage, kept so that steps do not allocate.
-  std::vector<WorldShape> shapes_;            // by index into colliders_
+  // A step's working storage, kept so that steps do not allocate. Everything a pair is judged
+  // by sits in dense arrays by index, so the grid pass never visits the colliders themselves.
+  std::vector<WorldShape> shapes_;  // by index into colliders_
+  std::vector<Box> boxes_;
+  std::vector<const Object*> owners_;
+  std::vector<uint64_t> ids_;
   struct GridEntry {
     int32_t x, y;    // a cell the shape's bounds cover
-    uint32_t shape;  // index into shapes_
+    int32_t x0, y0;  // the lowest cell they cover
+    Box box;
   };
   std::vector<GridEntry> entries_, bucketed_;
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // pairs whose bounds meet
   std::vector<uint32_t> bucketStart_;
-  std::vector<uint32_t> large_;               // shapes too large (or too far out) for the grid
-  std::vector<std::pair<uint32_t, uint32_t>> pairs_;  // touching index pairs, lower index first
-  std::vector<Contact> now_, previous_;
-  std::vector<Key> nowKeys_, previousKeys_;
+  std::vector<uint32_t> large_;  // shapes too large (or too far out) for the grid
+  std::vector<std::pair<uint32_t, uint32_t>> pairs_, sortedPairs_;  // touching index pairs, lower index first
+  std::vector<uint32_t> pairStart_;
+  std::vector<Contact> previous_;
+  std::vector<Key> previousKeys_;
 };
 
 }  // namespace pimble
