@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/engine.h"
 #include "platform/object.h"
@@ -23,7 +24,17 @@ void boundPolygon(WorldShape& s) {
   }
 }
 
-bool insidePolygon(const std::vector<Vec2>& poly, Vec2 p) {
+// A shape as the overlap tests read it, wherever its points are kept.
+struct ShapeView {
+  bool circle;
+  Vec2 center;
+  float radius;
+  std::span<const Vec2> points;
+};
+
+ShapeView viewOf(const WorldShape& s) { return {s.circle, s.center, s.radius, s.points}; }
+
+bool insidePolygon(std::span<const Vec2> poly, Vec2 p) {
   bool inside = false;
   for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     const Vec2 a = poly[i], b = poly[j];
@@ -55,7 +66,7 @@ bool boundsOverlap(const Bounded& a, const Bounded& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
-bool circlePolygon(const WorldShape& c, const WorldShape& p) {
+bool circlePolygon(const ShapeView& c, const ShapeView& p) {
   if (p.points.size() < 3) return false;
   if (insidePolygon(p.points, c.center)) return true;
   for (size_t i = 0, j = p.points.size() - 1; i < p.points.size(); j = i++)
@@ -63,13 +74,21 @@ bool circlePolygon(const WorldShape& c, const WorldShape& p) {
   return false;
 }
 
-bool polygonPolygon(const WorldShape& a, const WorldShape& b) {
+bool polygonPolygon(const ShapeView& a, const ShapeView& b) {
   if (a.points.size() < 3 || b.points.size() < 3) return false;
   if (insidePolygon(b.points, a.points[0]) || insidePolygon(a.points, b.points[0])) return true;
   for (size_t i = 0, j = a.points.size() - 1; i < a.points.size(); j = i++)
     for (size_t k = 0, l = b.points.size() - 1; k < b.points.size(); l = k++)
       if (segmentsCross(a.points[j], a.points[i], b.points[l], b.points[k])) return true;
   return false;
+}
+
+// The overlap of two shapes whose bounds are known to meet.
+bool outlinesOverlap(const ShapeView& a, const ShapeView& b) {
+  if (a.circle && b.circle) return (a.center - b.center).length() <= a.radius + b.radius;
+  if (a.circle) return circlePolygon(a, b);
+  if (b.circle) return circlePolygon(b, a);
+  return polygonPolygon(a, b);
 }
 
 template <class Fn>
@@ -82,11 +101,7 @@ void eachComponent(Object& o, Fn fn) {
 }  // namespace
 
 bool shapesOverlap(const WorldShape& a, const WorldShape& b) {
-  if (!boundsOverlap(a, b)) return false;
-  if (a.circle && b.circle) return (a.center - b.center).length() <= a.radius + b.radius;
-  if (a.circle) return circlePolygon(a, b);
-  if (b.circle) return circlePolygon(b, a);
-  return polygonPolygon(a, b);
+  return boundsOverlap(a, b) && outlinesOverlap(viewOf(a), viewOf(b));
 }
 
 bool shapeContains(const WorldShape& s, Vec2 p) {
@@ -196,17 +211,21 @@ std::vector<Collider2D*> Physics2D::collidersAt(Vec2 world) const {
   return out;
 }
 
-void Physics2D::considerPair(uint32_t i, uint32_t j) {
+void Physics2D::considerPair(uint32_t i, uint32_t j, size_t& found) {
   const Box &a = boxes_[i], &b = boxes_[j];
-  if (!(a.trigger | b.trigger)) return;
-  if (!boundsOverlap(a, b)) return;
-  touchIfShapesOverlap(i, j);
+  if (!(a.trigger | b.trigger) || !boundsOverlap(a, b)) return;
+  if (candidates_.size() <= found) candidates_.resize(std::max<size_t>(64, 2 * candidates_.size()));
+  candidates_[found++] = {std::min(i, j), std::max(i, j)};
 }
 
 void Physics2D::touchIfShapesOverlap(uint32_t i, uint32_t j) {
-  if (owners_[i] == owners_[j]) return;
-  if (!shapesOverlap(shapes_[i], shapes_[j])) return;
-  pairs_.emplace_back(std::min(i, j), std::max(i, j));
+  const Outline &a = outlines_[i], &b = outlines_[j];
+  if (a.owner == b.owner) return;
+  const auto view = [&](const Outline& o) {
+    return ShapeView{o.circle, o.center, o.radius, {o.count <= kCorners ? o.corners : points_.data() + o.first, o.count}};
+  };
+  if (!outlinesOverlap(view(a), view(b))) return;
+  pairs_.emplace_back(i, j);
 }
 
 namespace {
@@ -223,43 +242,66 @@ uint32_t cellHash(int32_t x, int32_t y) {
 
 void Physics2D::findTouchingPairs() {
   const auto n = static_cast<uint32_t>(colliders_.size());
-  if (shapes_.size() < n) shapes_.resize(n);
   boxes_.resize(n);
-  owners_.resize(n);
+  outlines_.resize(n);
   ids_.resize(n);
+  points_.clear();
   double extent = 0;
   uint32_t measured = 0;
   for (uint32_t i = 0; i < n; ++i) {
     const Collider2D& c = *colliders_[i];
-    WorldShape& s = shapes_[i];
-    c.computeWorldShape(s);
+    const WorldShape& s = scratch_;
+    c.computeWorldShape(scratch_);
     boxes_[i] = {s.min, s.max, i, c.isTrigger ? 1u : 0u};
-    owners_[i] = &c.object();
     ids_[i] = c.id_;
+    Outline& o = outlines_[i];
+    o.center = s.center;
+    o.radius = s.radius;
+    o.count = static_cast<uint32_t>(s.points.size());
+    o.circle = s.circle;
+    o.owner = &c.object();
+    if (o.count <= kCorners) {
+      std::copy(s.points.begin(), s.points.end(), o.corners);
+    } else {
+      o.first = static_cast<uint32_t>(points_.size());
+      points_.insert(points_.end(), s.points.begin(), s.points.end());
+    }
     const float w = std::max(s.max.x - s.min.x, s.max.y - s.min.y);
     if (std::isfinite(w)) {
       extent += w;
       ++measured;
     }
   }
-  pairs_.clear();
-  // A few colliders are quicker to pair off directly than through the grid; the pairs come out
-  // in order.
+  // Pairs whose bounds meet, lower index first, in index order: a few colliders are quicker
+  // to pair off directly than through the grid, and come out in order.
+  size_t found = 0;
+  const std::pair<uint32_t, uint32_t>* candidates = nullptr;
   if (everyPair_ || n <= kFewColliders) {
     for (uint32_t i = 0; i < n; ++i)
-      for (uint32_t j = i + 1; j < n; ++j) considerPair(i, j);
-    return;
+      for (uint32_t j = i + 1; j < n; ++j) considerPair(i, j, found);
+    candidates = candidates_.data();
+  } else {
+    // Cells about twice as wide as a typical shape, so that most shapes cover one to four of them.
+    found = pairThroughGrid(std::max(measured ? static_cast<float>(2 * extent / measured) : 1.f, 1e-3f));
+    sortCandidates(found);
+    candidates = sortedCandidates_.data();
   }
-  // Cells about twice as wide as a typical shape, so that most shapes cover one to four of them.
-  pairThroughGrid(std::max(measured ? static_cast<float>(2 * extent / measured) : 1.f, 1e-3f));
-  sortPairs();
+  // Contacts are kept in id order, and ids ascend with the index: taken in that order, one side
+  // of each pair walks the outlines from front to back; the other is fetched ahead.
+  constexpr size_t kAhead = 8;
+  pairs_.clear();
+  for (size_t c = 0; c < found; ++c) {
+    if (c + kAhead < found) __builtin_prefetch(&outlines_[candidates[c + kAhead].second]);
+    touchIfShapesOverlap(candidates[c].first, candidates[c].second);
+  }
 }
 
-void Physics2D::pairThroughGrid(float cell) {
+size_t Physics2D::pairThroughGrid(float cell) {
   const auto n = static_cast<uint32_t>(boxes_.size());
   const float inv = 1 / cell;
-  entries_.clear();
   large_.clear();
+  size_t count = 0;  // entries_ is kept at its largest; only the first count are this step's
+  int32_t left = INT32_MAX, right = INT32_MIN, bottom = INT32_MAX, top = INT32_MIN;  // cells in use
   for (uint32_t i = 0; i < n; ++i) {
     const Box& s = boxes_[i];
     const float x0 = std::floor(s.min.x * inv), x1 = std::floor(s.max.x * inv);
@@ -271,20 +313,53 @@ void Physics2D::pairThroughGrid(float cell) {
       large_.push_back(i);
       continue;
     }
+    if (entries_.size() < count + kMaxCellsPerShape) entries_.resize(std::max<size_t>(2 * entries_.size(), 4 * n + kMaxCellsPerShape));
     const auto cx0 = static_cast<int32_t>(x0), cy0 = static_cast<int32_t>(y0);
-    for (int32_t y = cy0; y <= static_cast<int32_t>(y1); ++y)
-      for (int32_t x = cx0; x <= static_cast<int32_t>(x1); ++x) entries_.push_back({x, y, cx0, cy0, s});
+    const auto cx1 = static_cast<int32_t>(x1), cy1 = static_cast<int32_t>(y1);
+    left = std::min(left, cx0);
+    right = std::max(right, cx1);
+    bottom = std::min(bottom, cy0);
+    top = std::max(top, cy1);
+    if (cx1 - cx0 <= 1 && cy1 - cy0 <= 1) {
+      // Most shapes cover one to four cells: the four are written in turn, each row after the
+      // cells it keeps, and only the covered ones counted, which spares a branch on the shape.
+      const auto wide = static_cast<size_t>(cx1 - cx0), tall = static_cast<size_t>(cy1 - cy0);
+      GridEntry* out = &entries_[count];
+      out[0] = {cx0, cy0, cx0, cy0, s};
+      out[1] = {cx0 + 1, cy0, cx0, cy0, s};
+      out[1 + wide] = {cx0, cy0 + 1, cx0, cy0, s};
+      out[2 + wide] = {cx0 + 1, cy0 + 1, cx0, cy0, s};
+      count += (1 + wide) * (1 + tall);
+      continue;
+    }
+    for (int32_t y = cy0; y <= cy1; ++y)
+      for (int32_t x = cx0; x <= cx1; ++x) entries_[count++] = {x, y, cx0, cy0, s};
   }
 
-  // Counting sort of the entries into hash buckets; a bucket may mix cells, compared below.
+  // Counting sort of the entries by cell. Where the cells in use make a compact rectangle each
+  // has a bucket of its own, row by row; a scene spread thin hashes them into a table about as
+  // large as the entries, where a bucket may mix cells, compared below.
   uint32_t buckets = 16;
-  while (buckets < entries_.size()) buckets *= 2;
-  const uint32_t mask = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
-  for (const GridEntry& e : entries_) ++bucketStart_[(cellHash(e.x, e.y) & mask) + 1];
-  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  bucketed_.resize(entries_.size());
-  for (const GridEntry& e : entries_) bucketed_[bucketStart_[cellHash(e.x, e.y) & mask]++] = e;
+  const auto sortEntries = [&](auto bucketOf) {
+    bucketStart_.assign(buckets + 1, 0);
+    for (size_t k = 0; k < count; ++k) ++bucketStart_[bucketOf(entries_[k]) + 1];
+    for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    if (bucketed_.size() < count) bucketed_.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+      const GridEntry& e = entries_[k];
+      bucketed_[bucketStart_[bucketOf(e)]++] = e;
+    }
+  };
+  const int64_t columns = int64_t{right} - left + 1, rows = int64_t{top} - bottom + 1;
+  if (count > 0 && columns * rows <= static_cast<int64_t>(2 * count + 16)) {
+    buckets = static_cast<uint32_t>(columns * rows);
+    sortEntries([&](const GridEntry& e) {
+      return static_cast<uint32_t>((e.y - bottom) * columns + (e.x - left));
+    });
+  } else {
+    while (buckets < count) buckets *= 2;
+    sortEntries([mask = buckets - 1](const GridEntry& e) { return cellHash(e.x, e.y) & mask; });
+  }
   // bucketStart_[b] now holds the end of bucket b, which is where bucket b + 1 begins.
 
   // Each bucket's entries carry their bounds, so its pairs are judged without leaving it, and
@@ -307,43 +382,41 @@ void Physics2D::pairThroughGrid(float cell) {
                             (std::max(e.x0, f.x0) == e.x) & (std::max(e.y0, f.y0) == e.y) &
                             (e.box.min.x <= f.box.max.x) & (f.box.min.x <= e.box.max.x) &
                             (e.box.min.y <= f.box.max.y) & (f.box.min.y <= e.box.max.y);
-          candidates_[found] = {e.box.shape, f.box.shape};
+          candidates_[found] = {std::min(e.box.shape, f.box.shape), std::max(e.box.shape, f.box.shape)};
           found += meet;
         }
       }
     }
     begin = end;
   }
-  for (size_t c = 0; c < found; ++c) touchIfShapesOverlap(candidates_[c].first, candidates_[c].second);
 
   for (uint32_t big : large_)
     for (uint32_t j = 0; j < n; ++j) {
       if (j == big) continue;
       const bool otherLarge = std::binary_search(large_.begin(), large_.end(), j);
       if (otherLarge && j < big) continue;  // a pair of large shapes is taken once
-      considerPair(big, j);
+      considerPair(big, j, found);
     }
+  return found;
 }
 
-void Physics2D::sortPairs() {
-  // Contacts are kept in id order, and ids ascend with the index: a counting sort on the lower
-  // index, then each collider's few partners in order.
+void Physics2D::sortCandidates(size_t found) {
+  // A counting sort on the lower index, then each collider's few partners in order.
   const auto n = static_cast<uint32_t>(boxes_.size());
   pairStart_.assign(n + 1, 0);
-  for (auto [i, j] : pairs_) ++pairStart_[i + 1];
+  for (size_t c = 0; c < found; ++c) ++pairStart_[candidates_[c].first + 1];
   for (uint32_t i = 0; i < n; ++i) pairStart_[i + 1] += pairStart_[i];
-  sortedPairs_.resize(pairs_.size());
-  for (auto pair : pairs_) sortedPairs_[pairStart_[pair.first]++] = pair;
+  if (sortedCandidates_.size() < found) sortedCandidates_.resize(found);
+  auto& sorted = sortedCandidates_;
+  for (size_t c = 0; c < found; ++c) sorted[pairStart_[candidates_[c].first]++] = candidates_[c];
   // pairStart_[i] now holds the end of collider i's pairs.
   uint32_t begin = 0;
   for (uint32_t i = 0; i < n; ++i) {
     const uint32_t end = pairStart_[i];
     for (uint32_t p = begin + 1; p < end; ++p)
-      for (uint32_t q = p; q > begin && sortedPairs_[q].second < sortedPairs_[q - 1].second; --q)
-        std::swap(sortedPairs_[q], sortedPairs_[q - 1]);
+      for (uint32_t q = p; q > begin && sorted[q].second < sorted[q - 1].second; --q) std::swap(sorted[q], sorted[q - 1]);
     begin = end;
   }
-  std::swap(pairs_, sortedPairs_);
 }
 
 void Physics2D::step() {

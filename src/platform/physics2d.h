@@ -103,14 +103,14 @@ class Physics2D {
   // A shape's bounds as the grid sees them, with what is needed to pass over a pair cheaply.
   struct Box {
     Vec2 min, max;
-    uint32_t shape;    // index into shapes_
+    uint32_t shape;    // index into colliders_
     uint32_t trigger;  // 1 for a trigger
   };
   void findTouchingPairs();
-  void pairThroughGrid(float cell);
-  void considerPair(uint32_t i, uint32_t j);
+  size_t pairThroughGrid(float cell);  // returns how many candidates it found
+  void considerPair(uint32_t i, uint32_t j, size_t& found);
+  void sortCandidates(size_t found);
   void touchIfShapesOverlap(uint32_t i, uint32_t j);
-  void sortPairs();
   void callContacts();
   void dropEndedContacts();
 
@@ -124,9 +124,22 @@ class Physics2D {
   std::vector<Contact> contacts_;
   // A step's working storage, kept so that steps do not allocate. Everything a pair is judged
   // by sits in dense arrays by index, so the grid pass never visits the colliders themselves.
-  std::vector<WorldShape> shapes_;  // by index into colliders_
-  std::vector<Box> boxes_;
-  std::vector<const Object*> owners_;
+  // What the overlap test reads of a shape, one cache line each: a polygon of up to four points
+  // keeps them here, a larger one in points_.
+  static constexpr uint32_t kCorners = 4;
+  struct alignas(64) Outline {
+    Vec2 corners[kCorners];
+    Vec2 center;
+    float radius;
+    uint32_t count;  // of points
+    uint32_t first;  // where the points begin in points_, for more than kCorners
+    bool circle;
+    const Object* owner;
+  };
+  WorldShape scratch_;  // each collider's shape in turn
+  std::vector<Box> boxes_;  // by index into colliders_
+  std::vector<Outline> outlines_;
+  std::vector<Vec2> points_;
   std::vector<uint64_t> ids_;
   struct GridEntry {
     int32_t x, y;    // a cell the shape's bounds cover
@@ -134,10 +147,11 @@ class Physics2D {
     Box box;
   };
   std::vector<GridEntry> entries_, bucketed_;
-  std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // pairs whose bounds meet
+  // Pairs whose bounds meet, lower index first, as found and in order.
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_, sortedCandidates_;
   std::vector<uint32_t> bucketStart_;
   std::vector<uint32_t> large_;  // shapes too large (or too far out) for the grid
-  std::vector<std::pair<uint32_t, uint32_t>> pairs_, sortedPairs_;  // touching index pairs, lower index first
+  std::vector<std::pair<uint32_t, uint32_t>> pairs_;  // touching index pairs, in order
   std::vector<uint32_t> pairStart_;
   std::vector<Contact> previous_;
   std::vector<Key> previousKeys_;
