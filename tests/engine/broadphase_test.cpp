@@ -1,5 +1,6 @@
-// The sweep that finds touching pairs gives exactly the contacts and calls of testing every
-// pair, on random scenes of mixed shapes that move, turn, grow and switch on and off.
+// The grid that finds touching pairs gives exactly the contacts and calls of testing every
+// pair, on random scenes of mixed shapes that move, turn, grow and switch on and off; a
+// collider switched off by a contact call ends its contacts at once, even halfway through a step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,16 +28,29 @@ class ContactLog : public Component {
   }
 };
 
+// Switches a collider off the first time its object stays in contact with anything.
+class SwitchOffOnStay : public Component {
+ public:
+  static void describe(ClassBuilder<SwitchOffOnStay>&) {}
+  Handle<Collider2D> target;
+  void onTriggerStay2D(Collider2D&) override {
+    if (Collider2D* c = target.get()) c->setEnabled(false);
+    target.reset();
+  }
+};
+
 EngineServices withContactLog() {
   auto registry = makeTestRegistry();
   registry->add<ContactLog>("ContactLog");
+  registry->add<SwitchOffOnStay>("SwitchOffOnStay");
   EngineServices s;
   s.registry = registry;
   return s;
 }
 
-// Builds and plays the same random scene; returns every contact call in order.
-std::vector<std::string> play(uint64_t seed, bool everyPair) {
+// Builds and plays the same random scene; returns every contact call in order. A scattered
+// scene sends every fifth object far out, so the grid's cells in use are spread thin.
+std::vector<std::string> play(uint64_t seed, bool everyPair, bool scattered = false) {
   TestEngine t(withContactLog());
   t->physics().setTestEveryPair(everyPair);
   std::vector<std::string> log;
@@ -44,7 +58,8 @@ std::vector<std::string> play(uint64_t seed, bool everyPair) {
   std::vector<Object*> objects;
   for (int i = 0; i < 60; ++i) {
     Object& o = t->createObject("o" + std::to_string(i));
-    o.setLocalPosition({random.range(-6.f, 6.f), random.range(-6.f, 6.f), 0});
+    const float reach = scattered && i % 5 == 0 ? 4000.f : 6.f;
+    o.setLocalPosition({random.range(-reach, reach), random.range(-reach, reach), 0});
     o.setLocalRotation(random.range(0.f, 360.f));
     Collider2D* c = nullptr;
     switch (random.range(0, 3)) {
@@ -87,13 +102,46 @@ std::vector<std::string> play(uint64_t seed, bool everyPair) {
 }
 
 TEST(Broadphase, SameContactCallsAsTestingEveryPair) {
-  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    const std::vector<std::string> swept = play(seed, false);
-    const std::vector<std::string> everyPair = play(seed, true);
-    EXPECT_GT(everyPair.size(), 100u) << "the scene should touch often";
-    EXPECT_EQ(swept, everyPair);
+  for (bool scattered : {false, true})
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + (scattered ? ", scattered" : ""));
+      const std::vector<std::string> swept = play(seed, false, scattered);
+      const std::vector<std::string> everyPair = play(seed, true, scattered);
+      EXPECT_GT(everyPair.size(), 100u) << "the scene should touch often";
+      EXPECT_EQ(swept, everyPair);
+    }
+}
+
+TEST(Broadphase, ColliderSwitchedOffByAContactCallEndsItsContactsAtOnce) {
+  std::vector<std::string> log;  // outlives the engine, whose teardown ends the contacts
+  TestEngine t(withContactLog());
+  // The tool touches both marks; its contact with the first (lower id) is called first.
+  Object& tool = t->createObject("tool");
+  tool.addComponent<BoxCollider2D>().size = {4, 1};
+  tool.addComponent<ContactLog>().log = &log;
+  Object* marks[2];
+  for (int i = 0; i < 2; ++i) {
+    marks[i] = &t->createObject("mark" + std::to_string(i));
+    marks[i]->setLocalPosition({i == 0 ? -1.f : 1.f, 0, 0});
+    marks[i]->addComponent<CircleCollider2D>().isTrigger = true;
+    marks[i]->addComponent<ContactLog>().log = &log;
   }
+  t.run(0.02);
+  ASSERT_EQ(t->physics().contactCount(), 2u);
+  auto& switcher = marks[0]->addComponent<SwitchOffOnStay>();
+  switcher.target = marks[1]->getComponent<CircleCollider2D>();
+  log.clear();
+  t->frame(0.02f);
+  // The second mark's contact ends inside the first stay call, and is not stayed in afterwards.
+  EXPECT_EQ(log, (std::vector<std::string>{"tool stay mark0", "mark0 stay tool", "tool exit mark1", "mark1 exit tool"}));
+  EXPECT_EQ(t->physics().contactCount(), 1u);
+  log.clear();
+  t->frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"tool stay mark0", "mark0 stay tool"}));
+  marks[1]->getComponent<CircleCollider2D>()->setEnabled(true);
+  log.clear();
+  t->frame(0.02f);
+  EXPECT_EQ(log, (std::vector<std::string>{"tool stay mark0", "mark0 stay tool", "tool enter mark1", "mark1 enter tool"}));
 }
 
 }  // namespace
