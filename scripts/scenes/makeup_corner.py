@@ -140,7 +140,8 @@ def add_makeup(scene):
     extra = [makeup("/Baby"), obj("StripPlaceMakeup", (0, STRIP_Y), []), buttons]
     extra += photo_objects(camera_at=(0, head_y - 0.7), camera_size=2.7, capture_path="/Buttons/PhotoCorner/BtnCamera",
                            buttons_path="/Buttons")
-    extra += finish_objects(None, at=None, talk=False)
+    # the care steps' finish left the baby smiling
+    extra += finish_objects(None, at=None, smile="/FinishEffect/HappyMouth")
     # everything before the quit dialog, which stays last
     dialog = next(i for i, o in enumerate(objects) if o.get("piece") == "quit_dialog" or o.get("name") == "DialogQuit")
     scene["objects"] = objects[:dialog] + extra + objects[dialog:]

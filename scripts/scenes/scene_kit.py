@@ -138,21 +138,33 @@ def photo_objects(camera_at, camera_size, capture_path, buttons_path="/GrBT", as
     return [camera, frame, celebrate]
 
 
-def finish_objects(handler, at, talk=True):
-    """Shown when a photo is kept: the baby says how pretty it is, and, given a `handler`, the
-    next control bound to it grows in at `at`."""
+def finish_objects(handler, at, smile=None, size=1):
+    """Shown when a photo is kept: the baby says how pretty it is with moving lips, and, given a
+    `handler`, the next control bound to it grows in at `at`, `size` times as large as usual. A `smile` that the scene already
+    shows (an earlier finish's happy mouth, drawn where the talking mouth is) gives way at once
+    and comes back once the line has been said."""
     voice = obj("SoPretty", (0, 0), [
         {"type": "AudioSource"},
         {"type": "ShowPopup", "timeDelayPlaySound": 2, "audio_popup": "sounds/voice_so_pretty.ogg", "audio_popup2": None,
-         "time": 1.4, "time2": 0, "OJReceiveMess": None, "mess": "",
-         "MouthSpeak": "/Baby/Head/MouthTalk" if talk else None},
+         "time": 1.4, "time2": 0, "OJReceiveMess": smile, "mess": "", "MouthSpeak": "/Baby/Head/MouthTalk"},
     ])
     children = [voice]
+    if smile:
+        children.insert(0, obj("SmileGivesWay", (0, 0), [
+            {"type": "ShowPopup", "timeDelayPlaySound": 0, "audio_popup": None, "audio_popup2": None,
+             "time": 0, "time2": 0, "OJReceiveMess": ".", "mess": "ShowMyGr", "MouthSpeak": None},
+            {"type": "CheckShowGR", "gr_active": None, "gr_disactive": [smile]},
+        ]))
     if handler:
         nxt = play1_next_button(handler)
-        nxt["position"] = [at[0], at[1], 0]
         nxt["components"][0]["enabled"] = True
-        children.append(nxt)
+        if size == 1:
+            nxt["position"] = [at[0], at[1], 0]
+            children.append(nxt)
+        else:
+            # its animation scales the control and its press the button, so a holder sizes it
+            nxt["position"] = [0, 0, 0]
+            children.append(obj("NextHolder", at, [], children=[nxt], scale=size))
     return [obj("FinishPopup", (0, 0), [], children=children, active=False)]
 
 

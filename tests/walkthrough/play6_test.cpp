@@ -104,5 +104,11 @@ TEST_F(Play6Walkthrough, TheMaskFinishSaysSoPrettyWithMovingLipsAndTheSmileComes
   expectLipsMoveThroughLine(playUntil(22.5), playUntil(23.9), "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
 }
 
+TEST_F(Play6Walkthrough, ThePhotoFinishSaysSoPrettyWithMovingLipsAndTheSmileComesAfter) {
+  const std::string watches = player.inputBefore(49.0);
+  expectLipsMoveThroughLine(player.play(48.2, watches, "--seed 3"), player.play(49.6, watches, "--seed 3"),
+                            "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
+}
+
 }  // namespace
 }  // namespace pimble::walkthrough
