@@ -27,7 +27,7 @@ TEST(Play7Walkthrough, DressesTheBabyKeepsAPhotoAndGoesHome) {
   for (const auto& [layer, item] : kDressed) EXPECT_EQ(shows(dump, layer), item) << layer;
   ASSERT_TRUE(object(dump, "Baby/Ao"));
   EXPECT_EQ(object(dump, "Baby/Ao")->at("sortingOrder"), 12) << "tucked under the trousers (13)";
-  EXPECT_TRUE(usable(dump, "FinishPopup/BtnNext/Button"));
+  EXPECT_TRUE(usable(dump, "FinishPopup/NextHolder/BtnNext/Button"));
   EXPECT_EQ(activeNamed(dump, "menu1"), 0) << "offline: no end menu";
 
   Player fresh("Play7");
@@ -51,6 +51,13 @@ TEST(Play7Walkthrough, DressesTheBabyKeepsAPhotoAndGoesHome) {
   for (const auto& [layer, item] : kDressed) EXPECT_EQ(shows(again, layer), item) << layer;
   ASSERT_TRUE(object(again, "Baby/Ao"));
   EXPECT_EQ(object(again, "Baby/Ao")->at("sortingOrder"), 12);
+}
+
+TEST(Play7Walkthrough, SoPrettyIsSaidWithMovingLipsOnceThePhotoIsKept) {
+  Player player("Play7");
+  const std::string watches = player.inputBefore(28.0);
+  expectLipsMoveThroughLine(player.play(26.7, watches, picturesArgs(player)),
+                            player.play(27.9, watches, picturesArgs(player)), "sounds/voice_so_pretty.ogg");
 }
 
 }  // namespace
