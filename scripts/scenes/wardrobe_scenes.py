@@ -180,7 +180,7 @@ def scene(is_end):
     objects.extend(photo_objects(camera_at=(BABY_X, 0.75), camera_size=3.1, capture_path="/GrBT/BtnCamera"))
     # the finish control: as large as the other buttons here, in the one free corner left of the baby's shoes,
     # above the item strip and below the curtain's tie-back
-    objects.extend(finish_objects("Home", at=(-2.3, -2.1), size=0.75))
+    objects.extend(finish_objects("Home", at=(-2.35, -2.2), size=0.75))
     if is_end:
         objects.extend(end_menus())
     # the quit dialog stays last, over everything
