@@ -12,14 +12,11 @@
 #include <string>
 
 #include "app/runner/game_setup.h"
+#include "app/runner/headless_services.h"
 #include "app/runner/input_player.h"
 #include "platform/camera.h"
-#include "platform/device_services.h"
 #include "platform/engine.h"
-#include "platform/http.h"
 #include "platform/physics2d.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/software_renderer.h"
 
 namespace pimble {
 namespace {
@@ -44,15 +41,8 @@ void BM_CareSceneFrame(benchmark::State& state, Moment moment) {
   RunOptions options;
   options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-care-prefs.txt").string();
   std::filesystem::remove(options.prefsFile);
-  // As the headless game runs: offline, no sound device, the engine's own renderer for cameras.
-  EngineServices services = makeGameServices(options, dataDir);
-  addSvgDecoder(*services.assets);
-  auto http = std::make_unique<HttpClient>();
-  http->setOffline(true);
-  services.http = std::move(http);
-  services.device = std::make_unique<RecordingDevice>(true);
-  services.renderer = std::make_unique<SoftwareRenderer>();
-  Engine engine(std::move(services));
+  options.offline = true;
+  Engine engine(makeHeadlessServices(options, dataDir));
   engine.setScreenSize(600, 1000);
   engine.loadSceneNow(moment.scene);
   InputPlayer player(std::move(*events));

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/runner/game_setup.h"
+#include "app/runner/headless_services.h"
 #include "platform/asset_library.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -111,8 +112,8 @@ void BM_SoftwareFrameMenuScene(benchmark::State& state, const std::string& scene
   Screen screen(600, 1000);
   RunOptions options;
   options.prefsFile = benchPrefs();
-  EngineServices services = makeGameServices(options, kDataDir);
-  addSvgDecoder(*services.assets);
+  options.offline = true;
+  EngineServices services = makeHeadlessServices(options, kDataDir);
   auto renderer = std::make_unique<SdlRenderer>(*screen.sdl, false);
   SdlRenderer& sdlRenderer = *renderer;
   services.renderer = std::move(renderer);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/runner/game_setup.h"
+#include "app/runner/headless_services.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/sdl/frame_painter.h"
@@ -111,9 +112,8 @@ void BM_WashingTheMaskFrame(benchmark::State& state) {
   Screen screen;
   RunOptions options;
   options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-prefs.txt").string();
-  const std::string dataDir = resolveDataDir({});
-  EngineServices services = makeGameServices(options, dataDir);
-  addSvgDecoder(*services.assets);
+  options.offline = true;
+  EngineServices services = makeHeadlessServices(options, resolveDataDir({}));
   auto renderer = std::make_unique<SdlRenderer>(*screen.sdl, false);
   SdlRenderer& sdlRenderer = *renderer;
   services.renderer = std::move(renderer);

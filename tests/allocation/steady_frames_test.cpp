@@ -11,11 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/runner/game_setup.h"
-#include "platform/http.h"
-#include "platform/device_services.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/software_renderer.h"
+#include "app/runner/headless_services.h"
 
 namespace {
 
@@ -55,14 +51,8 @@ long long allocationsOverFrames(const std::string& scene, int frames) {
   RunOptions options;
   options.prefsFile = prefs.string();
   options.seed = 3;
-  EngineServices services = makeGameServices(options, PIMBLE_GAME_DATA_DIR);
-  addSvgDecoder(*services.assets);
-  auto http = std::make_unique<HttpClient>();
-  http->setOffline(true);
-  services.http = std::move(http);
-  services.device = std::make_unique<RecordingDevice>(true);
-  services.renderer = std::make_unique<SoftwareRenderer>();
-  Engine engine(std::move(services));
+  options.offline = true;
+  Engine engine(makeHeadlessServices(options, PIMBLE_GAME_DATA_DIR));
   engine.setScreenSize(600, 1000);
   engine.loadSceneNow(scene);
   EXPECT_EQ(engine.sceneName(), scene);

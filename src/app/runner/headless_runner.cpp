@@ -8,6 +8,7 @@
 
 #include "app/runner/dump.h"
 #include "app/runner/game_setup.h"
+#include "app/runner/headless_services.h"
 #include "app/runner/input_player.h"
 #include "platform/ads.h"
 #include "platform/asset_library.h"
@@ -23,7 +24,6 @@
 #include "platform/sdl/house_ads.h"
 #include "platform/sdl/svg_decoder.h"
 #include "platform/sdl/tracked_ads.h"
-#include "platform/sdl/ttf_font.h"
 #include "platform/software_renderer.h"
 #include "platform/texture.h"
 #include "platform/utf8_text.h"
@@ -101,19 +101,11 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
 
   std::vector<std::string> setupProblems;
-  EngineServices services = makeGameServices(o, dataDir, &setupProblems);
-  addSvgDecoder(*services.assets);
-  addTtfFonts(*services.assets);
+  EngineServices services = makeHeadlessServices(o, dataDir, &setupProblems);
   auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
   std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
-  auto http = std::make_unique<HttpClient>();
-  http->setOffline(o.offline);
-  services.http = std::move(http);
-  if (o.picturesDir.empty())
-    services.device = std::make_unique<RecordingDevice>(true);
-  else  // photos land in the folder as on the desktop; addresses are only recorded
+  if (!o.picturesDir.empty())  // photos land in the folder as on the desktop; addresses are only recorded
     services.device = std::make_unique<DesktopDevice>(o.picturesDir, [](const std::string&) { return true; });
-  services.renderer = std::make_unique<SoftwareRenderer>();
   // The scripted ads need the engine's journal and clock, so they are attached once it exists.
   Engine engine(std::move(services));
   engine.setScreenSize(settings.screenWidth, settings.screenHeight);
