@@ -92,22 +92,13 @@ TEST(Play1bWalkthrough, TheNextControlOpensLevelTwoAndTheStepsSoundInOrder) {
   EXPECT_EQ(scenes[1], "Loading");
   EXPECT_TRUE(askedFor(d, "Play2"));
 
-  std::vector<std::string> heard;
-  for (const json& s : d["sounds"]) {
-    std::string clip = s["clip"];
-    if (clip.rfind("sounds/cheer_", 0) == 0) clip = "cheer";
-    const std::string line = s["object"].get<std::string>() + ":" + clip;
-    if (heard.empty() || heard.back() != line) heard.push_back(line);
-  }
   const std::vector<std::string> expected = {
       "BGScreen:sounds/open.wav",       "Narrator:sounds/voice_wash_face.ogg", "FaceWash:sounds/pop.wav",
       "Washing:sounds/bath_lather.wav", "Shower:sounds/pop.wav",               "Shower:sounds/bath_shower.wav",
       "BGScreen:cheer",                 "Towel:sounds/splash.wav",             "Towel:sounds/squeak.wav",
       "BGScreen:cheer",                 "Sponge:sounds/pop.wav",               "BGScreen:cheer",
       "BGScreen:sounds/fanfare.wav",    "FinishEffect/AllClean:sounds/voice_so_fresh.ogg"};
-  ASSERT_GE(heard.size(), expected.size());
-  heard.resize(expected.size());
-  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(stepsHeard(d, "sounds/voice_so_fresh.ogg"), expected);
 }
 
 // The back key while the child holds the running shower: the quit dialog opens and the game

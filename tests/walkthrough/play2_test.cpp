@@ -98,14 +98,6 @@ TEST(Play2Walkthrough, TheNextControlStartsLevelThreeAndTheStepsSoundInOrder) {
   EXPECT_EQ(scenes[1], "Loading");
   EXPECT_TRUE(askedFor(d, "Play3"));
 
-  std::vector<std::string> heard;
-  for (const json& s : d["sounds"]) {
-    if (s["object"] == "BGScreen" && heard.size() > 3 && s["clip"] == "sounds/open.wav") break;  // level 3
-    std::string clip = s["clip"];
-    if (clip.rfind("sounds/cheer_", 0) == 0) clip = "cheer";
-    const std::string line = s["object"].get<std::string>() + ":" + clip;
-    if (heard.empty() || heard.back() != line) heard.push_back(line);
-  }
   const std::vector<std::string> expected = {
       "BGScreen:sounds/open.wav",          "Narrator:sounds/voice_wash_hair.ogg",
       "Shampoo:sounds/pop.wav",            "Pouring:sounds/bath_squirt.wav",
@@ -116,7 +108,7 @@ TEST(Play2Walkthrough, TheNextControlStartsLevelThreeAndTheStepsSoundInOrder) {
       "BGScreen:cheer",                    "CombGroup/Towel:sounds/splash.wav",
       "CombGroup/Towel:sounds/squeak.wav", "BGScreen:sounds/fanfare.wav",
       "FinishEffect/AllClean:sounds/voice_so_fresh.ogg"};
-  EXPECT_EQ(heard, expected);
+  EXPECT_EQ(stepsHeard(d, "sounds/voice_so_fresh.ogg"), expected);
 }
 
 TEST(Play2Walkthrough, SoFreshIsSaidWithMovingLipsAndTheSmileComesAfter) {
