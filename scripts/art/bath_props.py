@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
 import svgkit  # noqa: E402
-from svgkit import (OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE, Doc,  # noqa: E402
+from svgkit import (outlined, OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE, Doc,  # noqa: E402
                     circle, ellipse, path, rect, stroke, alpha, light, dark, mix, sparkle_path, f)
 import props  # noqa: E402
 
@@ -25,24 +25,6 @@ WATER_EDGE = "#4FA6D6"
 HAIR = "#5C3B2B"
 MUD = "#9A6A48"
 FOAM_EDGE = mix(SKY, "#7FA8C4", 0.5)
-
-
-def outlined(doc, shapes, sw=SW):
-    """Shapes that read as one: every outline first, then every fill over them."""
-    def element(kind, args, fill, extra):
-        if kind == "rect":
-            x, y, w, h, rx = args
-            return rect(x, y, w, h, fill, rx, extra)
-        if kind == "ellipse":
-            return ellipse(*args, fill, extra)
-        if kind == "circle":
-            return circle(*args, fill, extra)
-        return path(args, fill, extra)
-
-    for kind, args, _ in shapes:
-        doc.add(element(kind, args, OUTLINE, stroke(sw * 2)))
-    for kind, args, fill in shapes:
-        doc.add(element(kind, args, fill, ""))
 
 
 def shine(doc, d, width=6, a=0.6):

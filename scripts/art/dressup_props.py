@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
 import svgkit  # noqa: E402
-from svgkit import (OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE,  # noqa: E402
+from svgkit import (outlined, OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE,  # noqa: E402
                     Doc, circle, ellipse, path, rect, stroke, alpha, light, dark, mix, rounded_star,
                     heart_path, sparkle_path, outlined_stroke, f)
 import ui  # noqa: E402
@@ -32,14 +32,6 @@ SW = 5
 DENIM = "#6FA8DC"
 BERRY = "#E8577A"
 HAIR = "#5C3B2B"  # the baby's hair
-
-
-def outlined(doc, shapes, sw=SW):
-    """Shapes that read as one piece: all outlines first, then all fills over them."""
-    for d, _ in shapes:
-        doc.add(path(d, OUTLINE, stroke(sw * 2)))
-    for d, fill in shapes:
-        doc.add(path(d, fill))
 
 
 def rrect(x, y, w, h, r):

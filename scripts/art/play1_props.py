@@ -13,32 +13,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
 import svgkit  # noqa: E402
-from svgkit import (OUTLINE, WHITE, SKY, MINT, PINK, SUNNY, CORAL, TEAL, SKINS, Doc, circle,  # noqa: E402
+from svgkit import (outlined, OUTLINE, WHITE, SKY, MINT, PINK, SUNNY, CORAL, TEAL, SKINS, Doc, circle,  # noqa: E402
                     ellipse, path, rect, stroke, alpha, light, dark, mix, sparkle_path, f)
 
 SW = 5  # outline width at the reference size
 WATER = "#8FD3F5"
 WATER_EDGE = "#4FA6D6"
 PASTE = "#DFF7EC"
-
-
-def outlined(doc, shapes, sw=SW):
-    """Shapes that read as one: every outline first, then every fill on top of them.
-
-    Each shape is (kind, args, fill) with kind "rect" (x, y, w, h, rx), "ellipse" (cx, cy, rx, ry)
-    or "path" (d)."""
-    def element(kind, args, fill, extra):
-        if kind == "rect":
-            x, y, w, h, rx = args
-            return rect(x, y, w, h, fill, rx, extra)
-        if kind == "ellipse":
-            return ellipse(*args, fill, extra)
-        return path(args, fill, extra)
-
-    for kind, args, _ in shapes:
-        doc.add(element(kind, args, OUTLINE, stroke(sw * 2)))
-    for kind, args, fill in shapes:
-        doc.add(element(kind, args, fill, ""))
 
 
 # ---- toothbrush (120 x 240; the head at the top, bristles to the left) ------------------------

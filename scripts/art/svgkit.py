@@ -21,6 +21,8 @@ GRAPE = "#9B7BE0"
 
 SKINS = ("#FFE0C7", "#E8B48A", "#A86B45")
 
+SW = 5  # outline width at the reference size
+
 
 def _rgb(hex_colour):
     h = hex_colour.lstrip("#")
@@ -206,6 +208,29 @@ def blob(doc, circles, fill, sw, outline=OUTLINE):
         doc.add(circle(cx, cy, r, outline, stroke(sw * 2, outline)))
     for cx, cy, r in circles:
         doc.add(circle(cx, cy, r, fill))
+
+
+def outlined(doc, shapes, sw=SW):
+    """Shapes that read as one piece: every outline first, then every fill over them.
+
+    Each shape is (kind, args, fill) with kind "rect" (x, y, w, h, rx), "ellipse" (cx, cy, rx, ry),
+    "circle" (cx, cy, r) or "path" (d); a pair (d, fill) is a path."""
+    shapes = [("path",) + tuple(s) if len(s) == 2 else s for s in shapes]
+
+    def element(kind, args, fill, extra):
+        if kind == "rect":
+            x, y, w, h, rx = args
+            return rect(x, y, w, h, fill, rx, extra)
+        if kind == "ellipse":
+            return ellipse(*args, fill, extra)
+        if kind == "circle":
+            return circle(*args, fill, extra)
+        return path(args, fill, extra)
+
+    for kind, args, _ in shapes:
+        doc.add(element(kind, args, OUTLINE, stroke(sw * 2)))
+    for kind, args, fill in shapes:
+        doc.add(element(kind, args, fill, ""))
 
 
 def outlined_stroke(d, colour, width, sw, outline=OUTLINE):
