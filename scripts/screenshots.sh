@@ -25,7 +25,7 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 # The skin is chosen the way a child chooses it, on the skin choice screen.
-echo "at 0.5 tap $(echo "-1.92 0 1.92" | cut -d' ' -f$((skin + 1))) -0.4" >"$tmp/skin.input"
+echo "at 0.5 tap $(echo "-1.92 0 1.92" | cut -d' ' -f$((skin + 1))) -2.05" >"$tmp/skin.input"
 "$game" --headless --network offline --scene SelectChar --seconds 1.5 --prefs "$tmp/prefs.txt" \
   --input "$tmp/skin.input" 2>/dev/null
 

@@ -33,7 +33,7 @@ ARGS = ["--headless", "--ads", "1", "--network", "offline"]
 # (seconds after it opens, then the tap's point); a loading screen needs nothing.
 MENU = {
     "Home": [(0.6, "the play button", (0, -1.6))],
-    "SelectChar": [(0.7, "the second skin", (0, -0.4))],
+    "SelectChar": [(0.7, "the second skin", (0, -2.05))],
     "SelectLevel": [(0.8, "level 1", (0, -3.6))],
 }
 PATH = ["Start", "Home", "SelectChar", "SelectLevel", "Loading", "Play1", "Play1b", "Loading", "Play2",
