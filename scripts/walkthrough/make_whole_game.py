@@ -90,7 +90,7 @@ def main():
         # The scene's own time 0 is the first frame after it opened.
         start = (round(scenes[i][1] * FPS) + 1) / FPS
         reached = i + 1
-        if scene in MENU:
+        if scene in MENU and i + 1 < len(PATH):  # the run ends on the last scene: no tap there
             for at, what, (x, y) in MENU[scene]:
                 body.append("# %s: %s" % (scene, what))
                 body.append("at %.2f tap %g %g" % (start + at, x, y))

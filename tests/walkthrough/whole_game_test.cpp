@@ -47,8 +47,7 @@ TEST(WholeGame, FromAFreshStartThroughEveryLevelInOrder) {
   const json d = player.run(args);
 
   const std::vector<std::string> scenes = scenesEntered(d);
-  ASSERT_GE(scenes.size(), kPath.size());
-  EXPECT_EQ(std::vector<std::string>(scenes.begin(), scenes.begin() + kPath.size()), kPath);
+  EXPECT_EQ(scenes, kPath) << "the run ends on Home";
 
   for (int level = 1; level <= kLevelsUnlocked; ++level)
     EXPECT_EQ(pref(d, "UnlockLevel" + std::to_string(level)), 1) << "level " << level;
