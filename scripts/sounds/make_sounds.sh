@@ -247,12 +247,7 @@ finish "$tmp/squirt.wav" "$out/shower_squirt.wav"
 "${SOX[@]}" -m -v 0.55 "$tmp/sp1.wav" -v 0.2 "$tmp/sp2.wav" "$tmp/spray.wav" fade q 0.05 0.9 0.05
 finish "$tmp/spray.wav" "$out/shower_spray.wav"
 
-# Voice lines of these scenes: festival's HTS voice, warmed and levelled with sox.
-say_hts() { # out words
-  echo "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$tmp/hts.wav"
-  "${SOX[@]}" "$tmp/hts.wav" -r $RATE -c 1 "$tmp/hts2.wav" pitch 200 tempo 0.95 highpass 90 lowpass 7500 pad 0.03 0.08
-  "${SOX[@]}" "$tmp/hts2.wav" -C 3 "$1" fade q 0.005 -0 0.02 norm "$PEAK"
-}
+# Voice lines of these scenes, in the same festival voice (say_hts above).
 say_hts "$out/voice_snack_time.ogg" "Snack time!"
 say_hts "$out/voice_yummy.ogg" "Yummy!"
 say_hts "$out/voice_shower_time.ogg" "Shower time!"
