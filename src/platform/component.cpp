@@ -19,6 +19,8 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::destroyPending() const { return destroyPending_ || (object_ && object_->destroyPending()); }
 
+bool Component::hearsContacts() const { return !classInfo_ || classInfo_->hearsContacts; }
+
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInHierarchy(); }
 
 void Component::invoke(const std::string& method, float delay) { engine().scheduler().schedule(*this, method, delay); }

@@ -27,6 +27,8 @@ class Component {
   // Registry entry of the concrete class; null for a class that was never registered.
   const ClassInfo* classInfo() const { return classInfo_; }
   std::string className() const;
+  // Its class has contact calls of its own (an unregistered class is taken to have them).
+  bool hearsContacts() const;
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

@@ -308,6 +308,7 @@ void Engine::endOfFrame() {
       }
       if (c->awoken_) c->onDestroy();
       scheduler_->cancel(*c);
+      if (c->hearsContacts()) --o.contactListeners_;
       auto& list = o.components_;
       std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
       noteStructureChanged();

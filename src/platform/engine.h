@@ -171,6 +171,7 @@ class Engine {
 
   // Called by Object and Component; not for game code.
   void noteStructureChanged() { ++structureVersion_; }  // objects or components came or went
+  uint64_t structureVersion() const { return structureVersion_; }
   void noteActivityChanged() { ++activityVersion_; }    // an object turned on or off, or was renamed
   void noteComponentAdded(Component& c);
   void noteEnabledChanged(Component& c);

@@ -152,6 +152,7 @@ Component& Object::addComponent(std::unique_ptr<Component> component) {
   component->object_ = this;
   if (!component->classInfo_) component->classInfo_ = engine_->registry().find(typeid(ref));
   components_.push_back(std::move(component));
+  contactListeners_ += ref.hearsContacts() ? 1 : 0;
   engine_->noteStructureChanged();
   if (inScene_) engine_->noteComponentAdded(ref);
   return ref;

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: name, tag, active flag, placement, components and children.
 // An object owns its components and its children; everything else refers to it by Handle.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ class Object {
   template <class T>
   T& addComponent();
   Component& addComponent(std::unique_ptr<Component> component);
+  // Some component of the object has contact calls of its own: a physics step passes the
+  // object by otherwise.
+  bool hearsContacts() const { return contactListeners_ != 0; }
   template <class T>
   T* getComponent() const;
   template <class T>
@@ -101,6 +105,7 @@ class Object {
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t contactListeners_ = 0;  // components whose class hears contacts
   Vec3 localPosition_;
   Vec3 localScale_{1, 1, 1};
   float localRotation_ = 0;

@@ -198,10 +198,13 @@ void Physics2D::remove(Collider2D& c) {
   for (const Contact& e : ended) {
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
-    if (!a || !b) continue;
-    eachComponent(a->object(), [&](Component& x) { x.onTriggerExit2D(*b); });
-    eachComponent(b->object(), [&](Component& x) { x.onTriggerExit2D(*a); });
+    if (a && b) exitBoth(*a, *b);
   }
+}
+
+void Physics2D::exitBoth(Collider2D& a, Collider2D& b) {
+  if (a.object().hearsContacts()) eachComponent(a.object(), [&](Component& x) { x.onTriggerExit2D(b); });
+  if (b.object().hearsContacts()) eachComponent(b.object(), [&](Component& x) { x.onTriggerExit2D(a); });
 }
 
 std::vector<Collider2D*> Physics2D::collidersAt(Vec2 world) const {
@@ -245,6 +248,8 @@ void Physics2D::findTouchingPairs() {
   boxes_.resize(n);
   outlines_.resize(n);
   ids_.resize(n);
+  hears_.resize(n);
+  hearsVersion_ = engine_.structureVersion();
   points_.clear();
   double extent = 0;
   uint32_t measured = 0;
@@ -254,6 +259,7 @@ void Physics2D::findTouchingPairs() {
     c.computeWorldShape(scratch_);
     boxes_[i] = {s.min, s.max, i, c.isTrigger ? 1u : 0u};
     ids_[i] = c.id_;
+    hears_[i] = c.object().hearsContacts() ? 1 : 0;
     Outline& o = outlines_[i];
     o.center = s.center;
     o.radius = s.radius;
@@ -461,15 +467,23 @@ void Physics2D::callContacts() {
     const bool takeNow = p == previousKeys.size() || (n < nowKeys.size() && nowKeys[n] < previousKeys[p]);
     const bool same = !takeNow && n < nowKeys.size() && nowKeys[n] == previousKeys[p];
     if (takeNow || same) {
-      Collider2D* a = now[n].a.get();
-      Collider2D* b = now[n].b.get();
-      if (a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled()) {
-        if (same) {
-          eachComponent(a->object(), [&](Component& c) { c.onTriggerStay2D(*b); });
-          eachComponent(b->object(), [&](Component& c) { c.onTriggerStay2D(*a); });
-        } else {
-          eachComponent(a->object(), [&](Component& c) { c.onTriggerEnter2D(*b); });
-          eachComponent(b->object(), [&](Component& c) { c.onTriggerEnter2D(*a); });
+      // now[n] is pairs_[n]. What the step read of its objects holds until a call changes the
+      // tree (adds a component, say); from then on each object is asked again.
+      const auto [i, j] = pairs_[n];
+      const auto hears = [&](uint32_t k, const Collider2D& c) {
+        return hearsVersion_ == engine_.structureVersion() ? hears_[k] != 0 : c.object().hearsContacts();
+      };
+      if (hearsVersion_ != engine_.structureVersion() || hears_[i] || hears_[j]) {
+        Collider2D* a = now[n].a.get();
+        Collider2D* b = now[n].b.get();
+        if (a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled()) {
+          if (same) {
+            if (hears(i, *a)) eachComponent(a->object(), [&](Component& c) { c.onTriggerStay2D(*b); });
+            if (hears(j, *b)) eachComponent(b->object(), [&](Component& c) { c.onTriggerStay2D(*a); });
+          } else {
+            if (hears(i, *a)) eachComponent(a->object(), [&](Component& c) { c.onTriggerEnter2D(*b); });
+            if (hears(j, *b)) eachComponent(b->object(), [&](Component& c) { c.onTriggerEnter2D(*a); });
+          }
         }
       }
       ++n;
@@ -477,10 +491,7 @@ void Physics2D::callContacts() {
     } else {
       Collider2D* a = previous[p].a.get();
       Collider2D* b = previous[p].b.get();
-      if (a && b) {
-        eachComponent(a->object(), [&](Component& c) { c.onTriggerExit2D(*b); });
-        eachComponent(b->object(), [&](Component& c) { c.onTriggerExit2D(*a); });
-      }
+      if (a && b) exitBoth(*a, *b);
       ++p;
     }
   }

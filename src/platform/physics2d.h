@@ -112,6 +112,8 @@ class Physics2D {
   void sortCandidates(size_t found);
   void touchIfShapesOverlap(uint32_t i, uint32_t j);
   void callContacts();
+  // The end calls of a contact, to the objects that hear them.
+  void exitBoth(Collider2D& a, Collider2D& b);
   void dropEndedContacts();
 
   Engine& engine_;
@@ -141,6 +143,11 @@ class Physics2D {
   std::vector<Outline> outlines_;
   std::vector<Vec2> points_;
   std::vector<uint64_t> ids_;
+  // Whether anything on each collider's object hears contacts, read with its shape, and the
+  // tree's version it was read at: while the tree stays as it was, a pair neither of whose
+  // objects hears contacts is passed by without visiting either.
+  std::vector<uint8_t> hears_;
+  uint64_t hearsVersion_ = 0;
   struct GridEntry {
     int32_t x, y;    // a cell the shape's bounds cover
     int32_t x0, y0;  // the lowest cell they cover

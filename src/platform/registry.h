@@ -52,6 +52,8 @@ struct ClassInfo {
   // Scenes a component of the class loads by itself once it is placed (after a wait, say).
   std::vector<std::string> loadsScenes;
   bool updates = true;  // the class has an update() of its own; false skips it in the update phase
+  // The class has an onTrigger...2D() of its own; false lets a physics step skip its objects.
+  bool hearsContacts = true;
 
   const FieldInfo* findField(const std::string& name) const;
   const MethodInfo* findMethod(const std::string& name) const;
@@ -158,6 +160,10 @@ class Registry {
     // A class that declares no update() of its own (nor has a base between it and Component
     // that does) names Component's, which does nothing.
     info->updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    using ContactCall = void (Component::*)(Collider2D&);
+    info->hearsContacts = !std::is_same_v<decltype(&T::onTriggerEnter2D), ContactCall> ||
+                          !std::is_same_v<decltype(&T::onTriggerStay2D), ContactCall> ||
+                          !std::is_same_v<decltype(&T::onTriggerExit2D), ContactCall>;
     ClassBuilder<T> builder(*info);
     T::describe(builder);
     insert(std::move(info));
