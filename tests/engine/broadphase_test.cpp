@@ -1,6 +1,8 @@
 // The grid that finds touching pairs gives exactly the contacts and calls of testing every
 // pair, on random scenes of mixed shapes that move, turn, grow and switch on and off; a
-// collider switched off by a contact call ends its contacts at once, even halfway through a step.
+// collider switched off by a contact call ends its contacts at once, even halfway through a step;
+// an object with nothing that hears contacts is passed by, yet starts hearing them as soon as
+// such a component is added, even by a contact call halfway through a step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,10 +41,22 @@ class SwitchOffOnStay : public Component {
   }
 };
 
+// Gives the other object a log of its own the first time it stays in contact with it.
+class HandOverLog : public Component {
+ public:
+  static void describe(ClassBuilder<HandOverLog>&) {}
+  std::vector<std::string>* log = nullptr;
+  void onTriggerStay2D(Collider2D& other) override {
+    if (log) other.object().addComponent<ContactLog>().log = log;
+    log = nullptr;
+  }
+};
+
 EngineServices withContactLog() {
   auto registry = makeTestRegistry();
   registry->add<ContactLog>("ContactLog");
   registry->add<SwitchOffOnStay>("SwitchOffOnStay");
+  registry->add<HandOverLog>("HandOverLog");
   EngineServices s;
   s.registry = registry;
   return s;
@@ -142,6 +156,38 @@ TEST(Broadphase, ColliderSwitchedOffByAContactCallEndsItsContactsAtOnce) {
   log.clear();
   t->frame(0.02f);
   EXPECT_EQ(log, (std::vector<std::string>{"tool stay mark0", "mark0 stay tool", "tool enter mark1", "mark1 enter tool"}));
+}
+
+TEST(Broadphase, OnlyObjectsThatHearContactsAreCalled) {
+  std::vector<std::string> log;
+  TestEngine t(withContactLog());
+  Object& tool = t->createObject("tool");
+  tool.addComponent<BoxCollider2D>().size = {4, 1};
+  tool.addComponent<ContactLog>().log = &log;
+  Object& mark = t->createObject("mark");  // a collider and nothing that hears
+  mark.addComponent<CircleCollider2D>().isTrigger = true;
+  const auto step = [&](std::vector<std::string> want) {
+    log.clear();
+    t->frame(0.02f);
+    EXPECT_EQ(log, want);
+  };
+  step({"tool enter mark"});
+  step({"tool stay mark"});
+  EXPECT_EQ(t->physics().contactCount(), 1u);
+  // Added in the middle of the contact, a log hears its next stay and its end.
+  auto& late = mark.addComponent<ContactLog>();
+  late.log = &log;
+  late.setEnabled(false);  // disabled components hear contacts too
+  step({"tool stay mark", "mark stay tool"});
+  t->destroy(&late);
+  step({"tool stay mark", "mark stay tool"});  // it goes at the end of this frame
+  step({"tool stay mark"});
+  // Given its log by the tool's stay call, the other side hears that same stay.
+  tool.addComponent<HandOverLog>().log = &log;
+  step({"tool stay mark", "mark stay tool"});
+  mark.setLocalPosition({9, 0, 0});
+  step({"tool exit mark", "mark exit tool"});
+  EXPECT_EQ(t->physics().contactCount(), 0u);
 }
 
 }  // namespace
