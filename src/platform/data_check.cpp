@@ -23,12 +23,19 @@ std::shared_ptr<const Registry> borrow(const Registry& registry) {
 }
 
 // Every text key the objects' fields hold that English lacks, so no panel for grown-ups shows
-// up empty.
-void checkTextKeys(const Object& object, const TextTable& table, const std::string& file, const std::string& textsFile,
+// up empty, and every class a component needs beside it on its object.
+void checkObject(const Object& object, const TextTable& table, const std::string& file, const std::string& textsFile,
                    std::vector<std::string>& problems) {
   for (const auto& component : object.components()) {
     const ClassInfo* info = component->classInfo();
     if (!info) continue;
+    for (const std::string& needed : info->needs) {
+      bool found = false;
+      for (const auto& other : object.components()) found |= other->className() == needed;
+      if (!found)
+        problems.push_back(file + ": object \"" + object.path() + "\": " + info->name + " needs a " + needed +
+                           " on the same object");
+    }
     for (const FieldInfo& f : info->fields) {
       if (!f.textKey) continue;
       const std::string key = f.textKey(*component);
@@ -37,7 +44,7 @@ void checkTextKeys(const Object& object, const TextTable& table, const std::stri
                          key + "\" in English in " + textsFile);
     }
   }
-  for (const auto& child : object.children()) checkTextKeys(*child, table, file, textsFile, problems);
+  for (const auto& child : object.children()) checkObject(*child, table, file, textsFile, problems);
 }
 
 }  // namespace
@@ -71,7 +78,7 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
   }
   std::vector<std::string> keyProblems;
   auto checkKeys = [&](const std::vector<std::unique_ptr<Object>>& roots, const std::string& file) {
-    for (const auto& root : roots) checkTextKeys(*root, texts, file, textsFile, keyProblems);
+    for (const auto& root : roots) checkObject(*root, texts, file, textsFile, keyProblems);
   };
   if (!std::filesystem::is_directory(assets.dataDir() + "/scenes", ec))
     problems.push_back(assets.dataDir() + "/scenes: no such folder");
@@ -85,7 +92,7 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
     std::vector<std::string> fileErrors;
     Object* root = assets.templateObject(*engine, name, error, &fileErrors);
     if (!root) note(fileErrors.empty() ? std::vector{error} : fileErrors);
-    else checkTextKeys(*root, texts, assets.dataDir() + "/templates/" + name + ".json", textsFile, keyProblems);
+    else checkObject(*root, texts, assets.dataDir() + "/templates/" + name + ".json", textsFile, keyProblems);
   }
   DataSceneSource scenes(assets.dataDir(), shared);
   std::set<std::string> placed;

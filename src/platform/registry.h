@@ -51,6 +51,9 @@ struct ClassInfo {
   std::vector<MethodInfo> methods;
   // Scenes a component of the class loads by itself once it is placed (after a wait, say).
   std::vector<std::string> loadsScenes;
+  // Classes a component of the class works through on its own object (a label draws through the
+  // object's SpriteRenderer): the data check names an object that lacks one.
+  std::vector<std::string> needs;
   bool updates = true;  // the class has an update() of its own; false skips it in the update phase
   // The class has an onTrigger...2D() of its own; false lets a physics step skip its objects.
   bool hearsContacts = true;
@@ -137,6 +140,10 @@ class ClassBuilder {
   // The scenes a component of this class loads by itself wherever a scene places it.
   ClassBuilder& loads(std::vector<std::string> scenes) {
     info_.loadsScenes = std::move(scenes);
+    return *this;
+  }
+  ClassBuilder& needs(std::string className) {
+    info_.needs.push_back(std::move(className));
     return *this;
   }
 

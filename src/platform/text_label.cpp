@@ -32,6 +32,7 @@ void TextLabel::describe(ClassBuilder<TextLabel>& c) {
       .field("box", &TextLabel::box)
       .field("align", &TextLabel::align);
   c.method("SetKey", &TextLabel::SetKey);
+  c.needs("SpriteRenderer");
 }
 
 void TextLabel::SetKey(const std::string& newKey) {

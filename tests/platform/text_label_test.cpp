@@ -189,17 +189,20 @@ TEST_F(TextLabelTest, ALargerScreenDrawsTheSameLinesAtItsDensity) {
   EXPECT_EQ(label->rasterisations(), 2);
 }
 
-TEST_F(TextLabelTest, TheDataCheckNamesAKeyEnglishLacks) {
+TEST_F(TextLabelTest, TheDataCheckNamesAKeyEnglishLacksAndALabelWithNothingToDrawThrough) {
   std::filesystem::create_directories(dir / "scenes");
   std::ofstream(dir / "texts.json") << R"({"en": {"quit.question": "Leave?"}})";
   std::ofstream(dir / "scenes/Ask.json") << R"({"objects": [{"name": "Dialog", "children": [
       {"name": "Question", "components": [{"type": "SpriteRenderer"}, {"type": "TextLabel", "key": "quit.question"}]},
-      {"name": "Typo", "components": [{"type": "SpriteRenderer"}, {"type": "TextLabel", "key": "quit.questoin"}]}]}]})";
+      {"name": "Typo", "components": [{"type": "SpriteRenderer"}, {"type": "TextLabel", "key": "quit.questoin"}]},
+      {"name": "Bare", "components": [{"type": "TextLabel", "key": "quit.question"}]}]}]})";
   Registry registry;
   registerEngineComponents(registry);
+  const std::string scene = (dir / "scenes/Ask.json").string();
   EXPECT_EQ(checkData(dir.string(), registry),
-            std::vector<std::string>{(dir / "scenes/Ask.json").string() + ": object \"Dialog/Typo\": TextLabel.key: " +
-                                     "no text \"quit.questoin\" in English in " + (dir / "texts.json").string()});
+            (std::vector<std::string>{scene + ": object \"Dialog/Typo\": TextLabel.key: no text \"quit.questoin\" in English in " +
+                                          (dir / "texts.json").string(),
+                                      scene + ": object \"Dialog/Bare\": TextLabel needs a SpriteRenderer on the same object"}));
 }
 
 }  // namespace
