@@ -42,20 +42,47 @@ LAYERS = [
     ("Longmay", "Panel_Longmay", "ShowPanel_Longmay", "brows",
      ["brows_natural", "brows_bold", "brows_soft"], (0, 0.5), 43, 0.4),
 ]
+LIPS = "Sonmoi"
 GENERATED = ["Makeup", "Buttons", "StripPlaceMakeup", "PhotoCamera", "Khunghinh", "Celebrate", "FinishPopup"]
 
 
+def layer(name, at, items, order, effs, child, sound):
+    return obj(name, at, [
+        sprite(None, "Character", order),
+        {"type": "ItemManager", "CheckSpriteAwake": True, "imgs": item_list([(i, 0) for i in items], True),
+         "OJToSetLayer": None, "effs": effs, "ChildOJ": child, "SoundEff": sound, "IndexDefault": 0, "index": 0},
+    ])
+
+
 def head_layers():
-    """Every layer starts with nothing on (entry 0 empty), so the care steps see the plain face."""
+    """Every layer starts with nothing on (entry 0 empty), so the care steps see the plain face.
+    The lipstick hands each choice to a copy on the talking mouth, which squashes with it."""
     out = []
     for name, _, _, _, items, at, order, _ in LAYERS:
-        out.append(obj(name, at, [
-            sprite(None, "Character", order),
-            {"type": "ItemManager", "CheckSpriteAwake": True, "imgs": item_list([(i, 0) for i in items], True),
-             "OJToSetLayer": None, "effs": ["template:play1_stars"], "ChildOJ": None, "SoundEff": "/BGScreen",
-             "IndexDefault": 0, "index": 0},
-        ]))
+        child = "/Baby/Head/MouthTalk/" + name if name == LIPS else None
+        out.append(layer(name, at, items, order, ["template:play1_stars"], child, "/BGScreen"))
     return out
+
+
+def talking_lips():
+    """The lipstick's copy on the talking mouth: the same name, so it is remembered under the same
+    key and shows the chosen lips from the first line on, quietly (the chosen layer cheers)."""
+    name, _, _, _, items, _, order, _ = next(entry for entry in LAYERS if entry[0] == LIPS)
+    return layer(name, (0, 0), items, order, [], None, None)
+
+
+def lips_step_aside(path):
+    """While a line is said the painted lips at `path` step aside for the talking mouth's copy,
+    and come back as chosen when the line is over, on the voice's own timing."""
+    return [
+        obj("LipsGiveWay", (0, 0), [
+            {"type": "ShowPopup", "timeDelayPlaySound": 0, "audio_popup": None, "audio_popup2": None,
+             "time": 0, "time2": 0, "OJReceiveMess": ".", "mess": "ShowMyGr", "MouthSpeak": None},
+            {"type": "CheckShowGR", "gr_active": None, "gr_disactive": [path]}]),
+        obj("LipsBack", (0, 0), [
+            {"type": "ShowPopup", "timeDelayPlaySound": 2, "audio_popup": None, "audio_popup2": None,
+             "time": 1.4, "time2": 0, "OJReceiveMess": path, "mess": "", "MouthSpeak": None}]),
+    ]
 
 
 def makeup(baby_path):
@@ -109,6 +136,7 @@ def add_makeup(scene):
     head = overrides.setdefault("Head", {})
     kept = [c for c in head.get("children", []) if c["name"] not in [layer[0] for layer in LAYERS]]
     head["children"] = kept + head_layers()
+    overrides["Head/MouthTalk"] = {**overrides.get("Head/MouthTalk", {}), "children": [talking_lips()]}
 
     finish = next(c for o in objects for c in o.get("components", []) if c["type"] == "FinishScreen")
     next_path = finish["aniNext"]["object"] if isinstance(finish["aniNext"], dict) else finish["aniNext"]
@@ -142,6 +170,11 @@ def add_makeup(scene):
                            buttons_path="/Buttons")
     # the care steps' finish left the baby smiling
     extra += finish_objects(None, at=None, smile="/FinishEffect/HappyMouth")
+    extra[-1]["children"] += lips_step_aside("/Baby/Head/" + LIPS)
+    # a lipstick kept from an earlier visit is on through the mask finish's line too
+    mask_finish = next(o for o in objects if o.get("name") == "FinishEffect")
+    mask_finish["children"] = [c for c in mask_finish["children"] if c["name"] not in ("LipsGiveWay", "LipsBack")]
+    mask_finish["children"][1:1] = lips_step_aside("/Baby/Head/" + LIPS)
     # everything before the quit dialog, which stays last
     dialog = next(i for i, o in enumerate(objects) if o.get("piece") == "quit_dialog" or o.get("name") == "DialogQuit")
     scene["objects"] = objects[:dialog] + extra + objects[dialog:]

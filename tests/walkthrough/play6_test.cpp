@@ -1,7 +1,8 @@
 // Level 6 played from its committed walkthrough: the mask washed off under the sponge, the nose
 // strip's stay, the stray hairs plucked and the brows brushed, each tool parked or gone and the
 // next offered in turn; then the makeup chosen from its panels, a photo kept as a real PNG, and
-// the next control starting level 7; a second launch shows the makeup again.
+// the next control starting level 7; a second launch shows the makeup again. A chosen lipstick
+// talks with the mouth through each "So pretty!" line and is back as chosen after it.
 #include "walkthrough.h"
 #include "walkthrough/wardrobe_checks.h"
 
@@ -88,6 +89,13 @@ TEST_F(Play6Walkthrough, TheMakeupThenAPhotoThenTheNextControl) {
   // A second launch on the same preference file: the same makeup before any tap.
   const json again = fresh.play(1, "/dev/null");
   for (const auto& [layer, item] : kMadeUp) EXPECT_EQ(shows(again, layer), item) << layer;
+  // and the kept lipstick moves with the mask finish's line, then is back as it was
+  const json midLine = fresh.play(22.5, "", "--seed 3");
+  EXPECT_EQ(object(midLine, "Baby/Head/Sonmoi")->at("activeInHierarchy"), false);
+  EXPECT_EQ(shows(midLine, "Baby/Head/MouthTalk/Sonmoi"), "art/dressup/lips_berry.svg");
+  const json after = fresh.play(23.9, "", "--seed 3");
+  EXPECT_EQ(object(after, "Baby/Head/Sonmoi")->at("activeInHierarchy"), true);
+  EXPECT_EQ(shows(after, "Baby/Head/Sonmoi"), "art/dressup/lips_berry.svg");
 }
 
 TEST_F(Play6Walkthrough, TheNextControlStartsLevelSevenThroughTheLoadingScreen) {
@@ -104,10 +112,26 @@ TEST_F(Play6Walkthrough, TheMaskFinishSaysSoPrettyWithMovingLipsAndTheSmileComes
   expectLipsMoveThroughLine(playUntil(22.5), playUntil(23.9), "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
 }
 
+// The chosen lipstick is not painted still over the talking mouth: through the line it steps
+// aside and the talking mouth wears the same lips, squashing with them; then it is back as chosen.
 TEST_F(Play6Walkthrough, ThePhotoFinishSaysSoPrettyWithMovingLipsAndTheSmileComesAfter) {
   const std::string watches = player.inputBefore(49.0);
-  expectLipsMoveThroughLine(player.play(48.2, watches, "--seed 3"), player.play(49.6, watches, "--seed 3"),
-                            "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
+  const json midLine = player.play(48.2, watches, "--seed 3");
+  const json after = player.play(49.6, watches, "--seed 3");
+  expectLipsMoveThroughLine(midLine, after, "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
+
+  const std::string chosen = "art/dressup/lips_berry.svg";
+  ASSERT_NE(object(midLine, "Baby/Head/Sonmoi"), nullptr);
+  EXPECT_EQ(object(midLine, "Baby/Head/Sonmoi")->at("activeInHierarchy"), false) << "the still lips stepped aside";
+  const json* talking = object(midLine, "Baby/Head/MouthTalk/Sonmoi");
+  ASSERT_NE(talking, nullptr) << "the talking mouth wears the lipstick";
+  EXPECT_EQ((*talking)["activeInHierarchy"], true);
+  EXPECT_EQ(shows(midLine, "Baby/Head/MouthTalk/Sonmoi"), chosen);
+
+  ASSERT_NE(object(after, "Baby/Head/Sonmoi"), nullptr);
+  EXPECT_EQ(object(after, "Baby/Head/Sonmoi")->at("activeInHierarchy"), true) << "the lips are back";
+  EXPECT_EQ(shows(after, "Baby/Head/Sonmoi"), chosen);
+  EXPECT_EQ(pref(after, "Sonmoi"), 2);
 }
 
 }  // namespace
