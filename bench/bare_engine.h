@@ -3,9 +3,9 @@
 // the engine alone. Pass a registry to add classes of the benchmark's own.
 #include <memory>
 
-#include "platform/engine.h"
-#include "platform/engine_components.h"
-#include "platform/registry.h"
+#include "engine/scene/engine.h"
+#include "engine/setup/engine_components.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

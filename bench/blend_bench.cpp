@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/sprite.h"
-#include "platform/sprite_raster.h"
-#include "platform/texture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_raster.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 namespace {

@@ -14,9 +14,9 @@
 #include "app/runner/game_setup.h"
 #include "app/runner/headless_services.h"
 #include "app/runner/input_player.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "bare_engine.h"
-#include "platform/engine.h"
-#include "platform/engine_components.h"
-#include "platform/physics2d.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
-#include "platform/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/setup/engine_components.h"
+#include "engine/physics/physics2d.h"
+#include "engine/scene/registry.h"
+#include "engine/render/sprite.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 namespace {

@@ -10,16 +10,16 @@
 
 #include "app/runner/game_setup.h"
 #include "app/runner/headless_services.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/svg_decoder.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "device/sdl/frame_painter.h"
+#include "device/sdl/sdl_renderer.h"
+#include "device/sdl/svg_decoder.h"
 
 #include "painting/paint_surface.h"
-#include "platform/math.h"
-#include "platform/sdl/sdl_ptr.h"
-#include "platform/sdl/texture_cache.h"
+#include "engine/core/math.h"
+#include "device/sdl/sdl_ptr.h"
+#include "device/sdl/texture_cache.h"
 #include "support/literal_paint.h"
 
 namespace pimble {

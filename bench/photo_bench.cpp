@@ -11,13 +11,13 @@
 #include "app/runner/game_setup.h"
 #include "photo/capture.h"
 #include "photo/photo_name.h"
-#include "platform/asset_library.h"
-#include "platform/clock.h"
-#include "platform/engine.h"
-#include "platform/png.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/software_renderer.h"
-#include "platform/texture.h"
+#include "engine/assets/asset_library.h"
+#include "engine/core/clock.h"
+#include "engine/scene/engine.h"
+#include "engine/media/png.h"
+#include "device/sdl/svg_decoder.h"
+#include "engine/render/software_renderer.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 namespace {

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "bare_engine.h"
-#include "platform/engine.h"
-#include "platform/engine_components.h"
-#include "platform/physics2d.h"
-#include "platform/random.h"
-#include "platform/registry.h"
+#include "engine/scene/engine.h"
+#include "engine/setup/engine_components.h"
+#include "engine/physics/physics2d.h"
+#include "engine/core/random.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 namespace {

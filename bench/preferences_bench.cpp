@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/preferences.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble {
 namespace {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "bare_engine.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/engine_components.h"
-#include "platform/registry.h"
-#include "platform/software_renderer.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/setup/engine_components.h"
+#include "engine/scene/registry.h"
+#include "engine/render/software_renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 namespace {

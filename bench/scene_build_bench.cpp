@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/runner/game_setup.h"
-#include "platform/asset_library.h"
-#include "platform/engine.h"
-#include "platform/object.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/svg_decoder.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/assets/scene_loader.h"
+#include "device/sdl/svg_decoder.h"
 
 namespace pimble {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "app/runner/game_setup.h"
-#include "platform/asset_library.h"
-#include "platform/engine.h"
-#include "platform/object.h"
-#include "platform/sdl/svg_decoder.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "device/sdl/svg_decoder.h"
 
 namespace pimble {
 namespace {

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/runner/game_setup.h"
-#include "platform/font.h"
-#include "platform/sdl/ttf_font.h"
-#include "platform/text_label.h"
-#include "platform/text_layout.h"
-#include "platform/text_table.h"
-#include "platform/texture.h"
+#include "engine/media/font.h"
+#include "device/sdl/ttf_font.h"
+#include "engine/ui/text_label.h"
+#include "engine/media/text_layout.h"
+#include "engine/core/text_table.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 namespace {

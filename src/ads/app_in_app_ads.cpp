@@ -6,8 +6,8 @@
 #include "ads/split_text.h"
 #include "ads/store_page.h"
 #include "ads/test_connect.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 namespace {

@@ -4,8 +4,8 @@
 // tapped. Loses its picture in the first frame the probe reports the device offline.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -5,8 +5,8 @@
 #include "ads/load_ads_app.h"
 #include "ads/store_page.h"
 #include "ads/test_connect.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

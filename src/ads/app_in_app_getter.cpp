@@ -1,7 +1,7 @@
 #include "ads/app_in_app_getter.h"
 
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "engine/scene/engine.h"
+#include "engine/core/random.h"
 
 namespace pimble {
 

@@ -6,7 +6,7 @@
 #include "ads/my_ads_manager.h"
 #include "ads/store_page.h"
 #include "ads/test_connect.h"
-#include "platform/audio.h"
+#include "engine/audio/audio.h"
 
 namespace pimble {
 namespace {

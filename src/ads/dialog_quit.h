@@ -2,8 +2,8 @@
 // The quit dialog. Online it opens in its promotion layout (two zone-B tiles that never show the
 // same game, a rate button); offline, or with no promoted game to show, in its plain layout.
 // Its buttons quit, continue (ending the pause) or open the game's own store page.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

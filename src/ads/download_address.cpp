@@ -1,7 +1,7 @@
 #include "ads/download_address.h"
 
-#include "platform/build_settings.h"
-#include "platform/engine.h"
+#include "engine/core/build_settings.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -1,10 +1,10 @@
 #include "ads/full_screen.h"
 
 #include "ads/my_ads_manager.h"
-#include "platform/audio.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/ui_hit_tester.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/ui_hit_tester.h"
 #include "policy/term_of_use.h"
 
 namespace pimble {

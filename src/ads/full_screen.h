@@ -4,8 +4,8 @@
 // (closing an open terms or promotion popup first, else opening or closing the quit dialog).
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,7 +1,7 @@
 #include "ads/icon_sheet.h"
 
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 

@@ -7,7 +7,7 @@
 // odd last column (right) or row (top) belongs to no quarter.
 #include <memory>
 
-#include "platform/math.h"
+#include "engine/core/math.h"
 
 namespace pimble {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The persistent object "LoadAdsApp" carries the shared network components (the connectivity
 // probe, the policy, the promotion loaders); everything else reaches them by its name.
-#include "platform/engine.h"
-#include "platform/object.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
 
 namespace pimble {
 

@@ -6,8 +6,8 @@
 #include "ads/download_address.h"
 #include "ads/icon_sheet.h"
 #include "ads/split_text.h"
-#include "platform/engine.h"
-#include "platform/http.h"
+#include "engine/scene/engine.h"
+#include "engine/net/http.h"
 
 namespace pimble {
 namespace {

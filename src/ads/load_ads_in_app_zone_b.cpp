@@ -6,9 +6,9 @@
 #include "ads/download_address.h"
 #include "ads/icon_sheet.h"
 #include "ads/split_text.h"
-#include "platform/engine.h"
-#include "platform/http.h"
-#include "platform/utf8_text.h"
+#include "engine/scene/engine.h"
+#include "engine/net/http.h"
+#include "engine/core/utf8_text.h"
 
 namespace pimble {
 namespace {

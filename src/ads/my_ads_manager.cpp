@@ -1,9 +1,9 @@
 #include "ads/my_ads_manager.h"
 
-#include "platform/ads.h"
-#include "platform/build_settings.h"
-#include "platform/device_services.h"
-#include "platform/engine.h"
+#include "engine/services/ads.h"
+#include "engine/core/build_settings.h"
+#include "engine/services/device_services.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

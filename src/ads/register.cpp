@@ -9,7 +9,7 @@
 #include "ads/test_connect.h"
 #include "ads/xml_image.h"
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,6 +1,6 @@
 #include "ads/store_page.h"
 
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -1,9 +1,9 @@
 #include "ads/test_connect.h"
 
 #include "ads/download_address.h"
-#include "platform/build_settings.h"
-#include "platform/engine.h"
-#include "platform/http.h"
+#include "engine/core/build_settings.h"
+#include "engine/scene/engine.h"
+#include "engine/net/http.h"
 
 namespace pimble {
 

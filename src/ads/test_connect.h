@@ -2,8 +2,8 @@
 // Whether the device reaches the internet: one probe at a time of a fixed public page (the
 // build setting "probeAddress"), then 1.5 s of game time before the next. Sits on the
 // persistent "LoadAdsApp", so one serves the whole run; readers take `Connected` directly.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

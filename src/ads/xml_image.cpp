@@ -4,8 +4,8 @@
 #include "ads/load_xml_image.h"
 #include "ads/store_page.h"
 #include "ads/test_connect.h"
-#include "platform/http.h"
-#include "platform/sprite.h"
+#include "engine/net/http.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A promotion popup: shows its picture when the device is online and the popup's data has
 // arrived, and otherwise takes itself out of view. The decision is made once, at creation.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

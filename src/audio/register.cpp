@@ -4,7 +4,7 @@
 #include "audio/sound_effect.h"
 #include "audio/sound_setting.h"
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,7 +1,7 @@
 #include "audio/set_sound_bg.h"
 
 #include "audio/sound.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lets a scene choose its music track on the persistent "BG" when the scene opens.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

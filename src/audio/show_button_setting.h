@@ -1,9 +1,9 @@
 #pragma once
 // Slides the settings buttons in and out through the group's animation: state 1 shows, 2 hides,
 // 0 is the resting state.
-#include "platform/animation.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

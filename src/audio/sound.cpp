@@ -1,8 +1,8 @@
 #include "audio/sound.h"
 
 #include "flow/stored_progress.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

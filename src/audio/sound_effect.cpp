@@ -1,8 +1,8 @@
 #include "audio/sound_effect.h"
 
 #include "flow/stored_progress.h"
-#include "platform/engine.h"
-#include "platform/random.h"
+#include "engine/scene/engine.h"
+#include "engine/core/random.h"
 
 namespace pimble {
 

@@ -2,8 +2,8 @@
 
 #include "audio/sound.h"
 #include "flow/stored_progress.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble {
 

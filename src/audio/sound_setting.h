@@ -2,9 +2,9 @@
 // The sound on/off switch: flips "IsSound" and shows its state with two icons.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -4,9 +4,9 @@
 #include "interaction/drap_item.h"
 #include "interaction/sound_guard.h"
 #include "interaction/tween_manager.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/render/sprite.h"
 
 namespace pimble::care {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/handle.h"
-#include "platform/math.h"
+#include "engine/core/handle.h"
+#include "engine/core/math.h"
 
 namespace pimble {
 

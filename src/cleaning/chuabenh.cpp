@@ -3,7 +3,7 @@
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
 #include "interaction/get_help_with_name.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -3,7 +3,7 @@
 #include "audio/sound_effect.h"
 #include "interaction/drap_item.h"
 
-#include "platform/object.h"
+#include "engine/scene/object.h"
 
 namespace pimble {
 

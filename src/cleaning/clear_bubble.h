@@ -3,7 +3,7 @@
 // left, the face gets its water drops, the cheer plays, the tool stops, slides back to where the
 // scene put it and stays there unusable, and 1.1 s later the towel comes.
 #include "cleaning/rinse_step.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -2,7 +2,7 @@
 // Rinsing the shampoo foam out of the hair: as the face rinse, but the hand shower slides back
 // and goes, and the next tool's turn comes in the same frame.
 #include "cleaning/rinse_step.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -4,7 +4,7 @@
 // the water effect shows and, 1.1 s later, the rinsing tool is offered and told to hand over to
 // Activelater.
 #include "cleaning/cream_step.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -4,7 +4,7 @@
 // left the water effect shows and, 1.1 s later, the rinsing tool loses its first held hint, is
 // offered, and is told to hand over to Activelater.
 #include "cleaning/cream_step.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -2,9 +2,9 @@
 
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

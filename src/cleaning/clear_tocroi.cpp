@@ -3,7 +3,7 @@
 #include "audio/sound_effect.h"
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

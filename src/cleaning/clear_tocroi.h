@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cleaning/wipe_step.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

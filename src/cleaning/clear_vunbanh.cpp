@@ -2,8 +2,8 @@
 
 #include "audio/sound_effect.h"
 #include "interaction/drap_item.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

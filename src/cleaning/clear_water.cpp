@@ -2,8 +2,8 @@
 
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

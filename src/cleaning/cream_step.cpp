@@ -5,8 +5,8 @@
 #include "cleaning/clear_water.h"
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -2,8 +2,8 @@
 
 #include "cleaning/care_step.h"
 #include "interaction/active_to_play.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

@@ -4,8 +4,8 @@
 // second. The first unpaused frame with no stray hair left finishes the step: the cheer, the
 // tool home unusable, the finishing effect, the next tool usable, and this part of the tool gone
 // so it finishes once. Letting go of it with no hair left finishes it too, without the cheer.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

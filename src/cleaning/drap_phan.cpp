@@ -3,8 +3,8 @@
 #include "cleaning/care_step.h"
 #include "interaction/drap_item.h"
 #include "interaction/finish_screen.h"
-#include "platform/game_time.h"
-#include "platform/physics2d.h"
+#include "engine/core/game_time.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

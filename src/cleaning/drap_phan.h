@@ -2,8 +2,8 @@
 // The powder puff: it must rest on its target area for 5 s of contact in all, however often it
 // is lifted. The powder cloud shows only while it touches the area; at 5 s the cloud goes, the
 // puff is parked and the scene is finished.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

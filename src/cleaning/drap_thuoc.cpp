@@ -3,9 +3,9 @@
 #include "cleaning/care_step.h"
 #include "interaction/active_to_play.h"
 #include "interaction/pointer_world.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -7,9 +7,9 @@
 // (scale x and y +0.01 up to 1), then soaks it in (alpha -0.01 down to 0.3); the rub after that
 // cheers, shows the end effect, offers the next tool and removes the hint and the ointment.
 // A release anywhere shows the hint again while the ointment is still visible.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/core/math.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -4,7 +4,7 @@
 #include "interaction/active_to_play.h"
 #include "interaction/finish_screen.h"
 #include "interaction/get_local_pos_to_use_drap.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

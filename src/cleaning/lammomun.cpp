@@ -3,8 +3,8 @@
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
 #include "interaction/get_help_with_name.h"
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -19,7 +19,7 @@
 #include "cleaning/show_kemduongda.h"
 #include "cleaning/tomatla.h"
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cleaning/care_step.h"
-#include "platform/component.h"
+#include "engine/scene/component.h"
 
 namespace pimble {
 

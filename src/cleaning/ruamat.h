@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cleaning/care_step.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -4,7 +4,7 @@
 // so it is never raised again. With all four shown the jar is parked and, 1.1 s later, the
 // wiping component is enabled and the wiping tool offered.
 #include "cleaning/cream_step.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -5,7 +5,7 @@
 // touches repeat this and change nothing visible. With all three shown the jar is parked and,
 // 1.1 s later, the wiping component is enabled and the wiping tool offered.
 #include "cleaning/cream_step.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -2,9 +2,9 @@
 
 #include "audio/sound_effect.h"
 #include "cleaning/care_step.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // raises the mask's alpha by 0.01 (from 0 it is full at the 101st step). The first time it is
 // full comes the finishing effect, the tool is parked with the cheer, and 1 s later the next
 // object of the scene becomes active. Further touches raise the alpha with no visible change.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

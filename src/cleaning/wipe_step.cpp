@@ -1,7 +1,7 @@
 #include "cleaning/wipe_step.h"
 
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

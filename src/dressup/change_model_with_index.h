@@ -1,8 +1,8 @@
 #pragma once
 // A choice button's target: item `index` of layer `Model`, chosen when the button sends
 // "ChangeModel".
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

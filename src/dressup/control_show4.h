@@ -2,8 +2,8 @@
 // The makeup panels: a group of category icons, one panel per category (eyes, eyelashes,
 // blush, lipstick, eyeshadow, eyebrows) and a button that brings the icons back. Buttons of the
 // scene reach the operations by name.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -5,7 +5,7 @@
 #include "ads/test_connect.h"
 #include "dressup/panel_objects.h"
 #include "interaction/tween_manager.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // bows, shoes, toys) and slide back with the show-all button. In the scene that ends the game,
 // the first opening of the trousers panel in a visit shows the two end menus when the device
 // is online, and takes the banner off the scene for good.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,8 +1,8 @@
 #include "dressup/creat_ao_template.h"
 
 #include "dressup/quanao.h"
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

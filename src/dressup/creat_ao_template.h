@@ -3,8 +3,8 @@
 // icon onto the baby (see Quanao) and puts item `index` on when it lands.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

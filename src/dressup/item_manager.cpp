@@ -1,10 +1,10 @@
 #include "dressup/item_manager.h"
 
 #include "audio/sound_effect.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
-#include "platform/random.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
+#include "engine/core/random.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

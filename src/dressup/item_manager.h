@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dressup/layer_custom.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

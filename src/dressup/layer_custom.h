@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/field_traits.h"
+#include "engine/scene/field_traits.h"
 
 namespace pimble {
 

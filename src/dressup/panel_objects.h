@@ -1,8 +1,8 @@
 #pragma once
 // Panels and buttons come from the scene data; one left unset is skipped rather than crashing
 // the wardrobe (the data check cannot know which of them a scene means to fill).
-#include "platform/handle.h"
-#include "platform/object.h"
+#include "engine/core/handle.h"
+#include "engine/scene/object.h"
 
 namespace pimble {
 

@@ -2,8 +2,8 @@
 
 #include "audio/sound_effect.h"
 #include "dressup/item_manager.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

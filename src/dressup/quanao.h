@@ -1,8 +1,8 @@
 #pragma once
 // A piece of clothing in flight: from where it was made it glides onto its layer in 1.5 s,
 // growing to full size, then puts its item on the layer, sparkles, cheers and goes.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

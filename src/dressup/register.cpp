@@ -5,7 +5,7 @@
 #include "dressup/item_manager.h"
 #include "dressup/quanao.h"
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

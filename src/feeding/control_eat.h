@@ -1,8 +1,8 @@
 #pragma once
 // The busy flag of a snack scene, shared by every choice and every item: true from the moment a
 // pick makes an item until that item has been eaten or drunk, so only one is ever on its way.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

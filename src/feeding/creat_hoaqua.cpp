@@ -1,8 +1,8 @@
 #include "feeding/creat_hoaqua.h"
 
 #include "feeding/control_eat.h"
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

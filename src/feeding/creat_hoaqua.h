@@ -4,8 +4,8 @@
 // Food copies show the choice's picture; drinks keep their template's.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

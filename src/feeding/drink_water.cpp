@@ -2,7 +2,7 @@
 
 #include "audio/sound_effect.h"
 #include "feeding/control_eat.h"
-#include "platform/animation.h"
+#include "engine/animation/animation.h"
 
 namespace pimble {
 

@@ -2,7 +2,7 @@
 // A drink: it flies to the mouth in 0.8 s, stays there 3 s while the mouth drinks to the drinking
 // sound and the cup runs its own animation (state 1), and then goes. Drinks leave no crumbs.
 #include "feeding/meal_item.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -2,9 +2,9 @@
 
 #include "audio/sound_effect.h"
 #include "feeding/control_eat.h"
-#include "platform/animation.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/engine.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

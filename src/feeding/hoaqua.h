@@ -3,7 +3,7 @@
 // mouth chews to the eating sound, and leaves crumbs at the mouth: one "Vunthucan" mark at a time,
 // so a meal eaten while crumbs are still there adds none (and leaves no hidden copy behind).
 #include "feeding/meal_item.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

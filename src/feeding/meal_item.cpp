@@ -3,9 +3,9 @@
 #include "audio/sound_effect.h"
 #include "cleaning/care_step.h"
 #include "feeding/control_eat.h"
-#include "platform/animation.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/engine.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

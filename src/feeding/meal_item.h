@@ -6,9 +6,9 @@
 // describing itself includes the headers of the four shared fields.
 #include <functional>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/core/math.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

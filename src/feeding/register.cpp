@@ -3,7 +3,7 @@
 #include "feeding/drink_water.h"
 #include "feeding/hoaqua.h"
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -2,8 +2,8 @@
 
 #include "ads/my_ads_manager.h"
 #include "flow/stored_progress.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble {
 

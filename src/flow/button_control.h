@@ -4,8 +4,8 @@
 // Every handler but QuitGame and MoreGame ignores presses while the game is paused.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

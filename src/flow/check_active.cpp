@@ -2,7 +2,7 @@
 
 #include "flow/level_button.h"
 #include "flow/stored_progress.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

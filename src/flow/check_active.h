@@ -2,9 +2,9 @@
 // A level-map button like CheckUnlock, with three differences: it unlocks when its object is
 // created, level 1 is always unlocked, and the end of a highlight turn is ignored while paused
 // (and logged as "next" or "reload").
-#include "platform/animation.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A level-map button: unlocked before its first frame when "UnlockLevel<level>" is 1, and one
 // turn of the highlight walk along the unlocked levels.
-#include "platform/animation.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

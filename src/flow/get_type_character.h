@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -1,7 +1,7 @@
 #include "flow/intro.h"
 
-#include "platform/audio.h"
-#include "platform/object.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/object.h"
 
 namespace pimble {
 

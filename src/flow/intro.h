@@ -1,8 +1,8 @@
 #pragma once
 // The start-up sound: this object's player starts 1.5 s after the scene opens. It is the one
 // sound that plays whatever the sound switch says.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

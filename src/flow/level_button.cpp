@@ -1,9 +1,9 @@
 #include "flow/level_button.h"
 
 #include "flow/level_lock.h"
-#include "platform/animation.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/animation/animation.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

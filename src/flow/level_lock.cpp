@@ -3,9 +3,9 @@
 #include <array>
 
 #include "interaction/sound_guard.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 namespace {

@@ -5,9 +5,9 @@
 // Unlocking the button hides it (unlockLevelButton).
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/core/math.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

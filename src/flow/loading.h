@@ -1,8 +1,8 @@
 #pragma once
 // The simple loading screen: its timing is the scene's own (the loading animation calls
 // ShowInterStitial by name when it is time to leave).
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

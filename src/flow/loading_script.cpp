@@ -4,8 +4,8 @@
 
 #include "ads/my_ads_manager.h"
 #include "flow/care_scenes.h"
-#include "platform/animation.h"
-#include "platform/engine.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/engine.h"
 #include "policy/load_remote_policy.h"
 
 namespace pimble {

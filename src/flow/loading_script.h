@@ -8,8 +8,8 @@
 //   3: the ad at once if loaded, no animation.
 // Whenever it leaves with an ad, the scene change is asked for first and the ad right after, so
 // the ad covers the change. Counts are whole seconds of game time.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -8,7 +8,7 @@
 #include "flow/loading_script.h"
 #include "flow/select_char.h"
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

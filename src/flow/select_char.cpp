@@ -1,8 +1,8 @@
 #include "flow/select_char.h"
 
 #include "flow/stored_progress.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The character choice: stores the skin index and opens the level map. No pause guard: a
 // choice made while paused still counts.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,10 +1,10 @@
 #include "interaction/active_to_play.h"
 
 #include "interaction/sound_guard.h"
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // its collider, optionally starts its animation, and announces it with a sound.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // Reached by name from the scene data, e.g. as the message of a press button.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

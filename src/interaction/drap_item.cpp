@@ -2,12 +2,12 @@
 
 #include "interaction/pointer_world.h"
 #include "interaction/sound_guard.h"
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
-#include "platform/tween.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/core/math.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,7 +1,7 @@
 #include "interaction/finish_screen.h"
 
-#include "platform/animation.h"
-#include "platform/engine.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

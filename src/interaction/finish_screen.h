@@ -2,8 +2,8 @@
 // Marks a care scene as done: the scene's next control starts its animation, the finishing
 // effect shows and the scene sound player plays the scene-finished sound. Stores nothing and
 // loads nothing; what the next control does is scene data.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

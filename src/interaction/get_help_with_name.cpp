@@ -1,6 +1,6 @@
 #include "interaction/get_help_with_name.h"
 
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // nameTarget. Steps also call FindHelp to show that hint on their own.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -2,7 +2,7 @@
 
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
-#include "platform/object.h"
+#include "engine/scene/object.h"
 
 namespace pimble {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Makes the place where a tool stands now its home: copies the object's local position into the
 // positionDefaultToUse of the DrapItem beside it, when created and whenever a step asks.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

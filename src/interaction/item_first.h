@@ -1,7 +1,7 @@
 #pragma once
 // Starts a scene's chain of steps: the first tool becomes usable TimeWait seconds into the scene.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

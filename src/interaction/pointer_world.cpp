@@ -1,7 +1,7 @@
 #include "interaction/pointer_world.h"
 
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

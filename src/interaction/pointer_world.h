@@ -2,7 +2,7 @@
 // Where the primary pointer is in the world: its screen position through the main camera's
 // screen-to-world conversion at screen depth 0 (the screen position itself when the scene has no
 // camera, as the engine's own pointer dispatch does). Only x and y are meaningful.
-#include "platform/math.h"
+#include "engine/core/math.h"
 
 namespace pimble {
 

@@ -1,6 +1,6 @@
 #include "interaction/press_button_in_dialog_quit.h"
 
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // game is paused (the dialog itself pauses it).
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,9 +1,9 @@
 #include "interaction/press_hop_kem.h"
 
 #include "interaction/active_to_play.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A one-time press that shows a picture, makes the next tool hop up and down, and then makes
 // that tool usable.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/core/math.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

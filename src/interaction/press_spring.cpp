@@ -1,7 +1,7 @@
 #include "interaction/press_spring.h"
 
-#include "platform/engine.h"
-#include "platform/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

@@ -5,8 +5,8 @@
 // object's resting scale.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

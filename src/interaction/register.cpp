@@ -16,7 +16,7 @@
 #include "interaction/tween_press.h"
 #include "interaction/tween_press2.h"
 #include "interaction/tween_scroll_eff.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,6 +1,6 @@
 #include "interaction/show_helps.h"
 
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -2,8 +2,8 @@
 // Shows a set of hint objects while its object is pressed.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

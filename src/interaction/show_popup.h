@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

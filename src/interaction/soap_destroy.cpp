@@ -1,6 +1,6 @@
 #include "interaction/soap_destroy.h"
 
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

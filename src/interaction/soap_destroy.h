@@ -1,8 +1,8 @@
 #pragma once
 // A foam bubble that a rinsing step washes away: each frame in which the step raised IsDestroy,
 // the bubble shrinks by 0.01, and it goes once its x scale is 0.6 or less.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,7 +1,7 @@
 #include "interaction/sorting_layer.h"
 
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "engine/scene/engine.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // and layer, and it removes itself after its lifetime.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

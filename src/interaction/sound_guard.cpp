@@ -1,8 +1,8 @@
 #include "interaction/sound_guard.h"
 
-#include "platform/audio.h"
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble {
 

@@ -3,10 +3,10 @@
 // with optional sounds, and can remove the object when a slide arrives.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/registry.h"
-#include "platform/tween.h"
+#include "engine/scene/component.h"
+#include "engine/core/math.h"
+#include "engine/scene/registry.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

@@ -1,8 +1,8 @@
 #include "interaction/tween_press.h"
 
 #include "interaction/sound_guard.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -1,6 +1,6 @@
 #include "interaction/tween_press2.h"
 
-#include "platform/animation.h"
+#include "engine/animation/animation.h"
 
 namespace pimble {
 

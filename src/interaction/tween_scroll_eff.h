@@ -1,7 +1,7 @@
 #pragma once
 // Slides an object to a marker's world position at scene start, and again whenever asked.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -7,8 +7,8 @@
 #include "interaction/drap_item.h"
 #include "interaction/sound_guard.h"
 #include "painting/paint.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
 #include "tool_actions/action_sound.h"
 
 namespace pimble {

@@ -6,8 +6,8 @@
 // just short of the mark leaves the step for the next press.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

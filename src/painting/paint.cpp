@@ -1,8 +1,8 @@
 #include "painting/paint.h"
 
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

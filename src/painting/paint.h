@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "painting/paint_surface.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

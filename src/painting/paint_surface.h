@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/texture.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 

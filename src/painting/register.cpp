@@ -1,7 +1,7 @@
 #include "game/subsystems.h"
 #include "painting/clear_matla.h"
 #include "painting/paint.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,14 +1,14 @@
 #include "photo/capture.h"
 
 #include "photo/photo_name.h"
-#include "platform/animation.h"
-#include "platform/camera.h"
-#include "platform/clock.h"
-#include "platform/device_services.h"
-#include "platform/engine.h"
-#include "platform/png.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/animation/animation.h"
+#include "engine/render/camera.h"
+#include "engine/core/clock.h"
+#include "engine/services/device_services.h"
+#include "engine/scene/engine.h"
+#include "engine/media/png.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "photo/render_texture.h"
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

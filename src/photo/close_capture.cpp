@@ -1,6 +1,6 @@
 #include "photo/close_capture.h"
 
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

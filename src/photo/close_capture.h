@@ -1,7 +1,7 @@
 #pragma once
 // The frame's close button: drops the photo unsaved and brings the buttons back.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,6 +1,6 @@
 #include "photo/photo_name.h"
 
-#include "platform/clock.h"
+#include "engine/core/clock.h"
 
 namespace pimble {
 

@@ -2,7 +2,7 @@
 #include "photo/capture.h"
 #include "photo/close_capture.h"
 #include "photo/save_img.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

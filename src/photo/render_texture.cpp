@@ -1,6 +1,6 @@
 #include "photo/render_texture.h"
 
-#include "platform/texture.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/field_traits.h"
+#include "engine/scene/field_traits.h"
 
 namespace pimble {
 

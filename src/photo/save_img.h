@@ -1,7 +1,7 @@
 #pragma once
 // The frame's save button: keeps the photo, then closes the frame. Works while paused too.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 #include "ads/download_address.h"
 #include "ads/load_ads_in_app.h"
 #include "ads/load_xml_image.h"
-#include "platform/engine.h"
-#include "platform/http.h"
+#include "engine/scene/engine.h"
+#include "engine/net/http.h"
 #include "policy/policy_fields.h"
 
 namespace pimble {

@@ -10,8 +10,8 @@
 // promotion data inside them goes to the loaders on the same object.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

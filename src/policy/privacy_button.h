@@ -2,8 +2,8 @@
 // A button of the privacy notice or popup: a click calls PrivacyManager.TriggerButtons with the
 // button's own number (0 opens the popup, 1 acknowledges the notice, 2 closes the popup). The
 // engine's press buttons send method names without an argument, so this carries the number.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

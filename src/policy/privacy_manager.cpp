@@ -1,7 +1,7 @@
 #include "policy/privacy_manager.h"
 
-#include "platform/engine.h"
-#include "platform/preferences.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The privacy notice frame, shown at every visit until acknowledged once (remembered for good
 // under "PrivacyFrame"), and the privacy popup, opened and closed by its buttons.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

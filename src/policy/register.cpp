@@ -1,5 +1,5 @@
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 #include "policy/load_remote_policy.h"
 #include "policy/privacy_button.h"
 #include "policy/privacy_manager.h"

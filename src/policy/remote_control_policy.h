@@ -1,8 +1,8 @@
 #pragma once
 // Applies the policy's two privacy switches to a scene: the policy popup once, at creation; the
 // privacy button every frame, shown only while the switch is on and the device is online.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

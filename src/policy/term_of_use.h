@@ -2,8 +2,8 @@
 // On a terms popup: opens the maker's privacy page, accepts the terms by moving on to
 // "HomeLoading", and closes or removes its popup. The back key closes "TermOfUse2" and
 // "TermOfUse1" through it.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

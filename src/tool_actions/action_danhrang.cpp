@@ -3,7 +3,7 @@
 #include "audio/sound_effect.h"
 #include "cleaning/care_step.h"
 #include "interaction/active_to_play.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 #include "tool_actions/action_sound.h"
 
 namespace pimble {

@@ -1,7 +1,7 @@
 #include "tool_actions/action_daugoi.h"
 
 #include "cleaning/care_step.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 #include "tool_actions/action_sound.h"
 
 namespace pimble {

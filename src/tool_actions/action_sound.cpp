@@ -1,9 +1,9 @@
 #include "tool_actions/action_sound.h"
 
 #include "interaction/sound_guard.h"
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/object.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace pimble {
 

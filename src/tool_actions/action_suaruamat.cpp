@@ -1,6 +1,6 @@
 #include "tool_actions/action_suaruamat.h"
 
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 #include "tool_actions/action_sound.h"
 #include "tool_actions/suaruamat.h"
 

@@ -1,10 +1,10 @@
 #include "tool_actions/check_action_danhrang.h"
 
 #include "interaction/drap_item.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
-#include "platform/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

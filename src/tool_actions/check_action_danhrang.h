@@ -5,8 +5,8 @@
 // ends where the brushing begins, so the brush still comes back unusable when the brushing is done.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -1,7 +1,7 @@
 #include "tool_actions/drap_cocnuoc.h"
 
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 #include "tool_actions/hand_off.h"
 
 namespace pimble {

@@ -4,8 +4,8 @@
 // switches off during every glide home, so a cup sliding home over the mouth does nothing.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 #include "cleaning/care_step.h"
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 #include "tool_actions/eye_cover.h"
 
 namespace pimble {

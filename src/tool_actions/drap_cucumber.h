@@ -2,8 +2,8 @@
 // A cucumber slice for the eyes: each eye it touches gets a slice (its hint goes), in either
 // order, in one drag or two. With both covered the slice goes home; 3 s later the slices leave
 // the eyes with the cheer and a firework, and 1.1 s after that the next tool becomes usable.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

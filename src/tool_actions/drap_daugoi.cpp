@@ -1,6 +1,6 @@
 #include "tool_actions/drap_daugoi.h"
 
-#include "platform/physics2d.h"
+#include "engine/physics/physics2d.h"
 #include "tool_actions/hand_off.h"
 
 namespace pimble {

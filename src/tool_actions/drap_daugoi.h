@@ -2,8 +2,8 @@
 // On the shampoo bottle: when it starts touching the hair, the pouring action takes its place and
 // the bottle is hidden. The detecting collider is the bottle's own, which DrapItem switches off
 // during every glide home, so a bottle sliding home over the hair pours nothing.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -5,9 +5,9 @@
 #include "interaction/drap_item.h"
 #include "interaction/finish_screen.h"
 #include "interaction/pointer_world.h"
-#include "platform/animation.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 #include "tool_actions/eye_cover.h"
 
 namespace pimble {

@@ -4,8 +4,8 @@
 // just before it is usable again. Each eye it touches gets a slice (the second eye closes the
 // character's eyes until both are covered); with both covered come the cheer and a firework, the
 // tool goes home, and 3 s later the slices leave and the scene is finished.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

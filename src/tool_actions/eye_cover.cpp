@@ -1,8 +1,8 @@
 #include "tool_actions/eye_cover.h"
 
-#include "platform/object.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/scene/object.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 

@@ -1,9 +1,9 @@
 #include "tool_actions/hand_off.h"
 
 #include "interaction/drap_item.h"
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/physics2d.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

@@ -2,7 +2,7 @@
 // The hand-off of a tool that detects its target with its own collider: the collider goes off
 // (the step fires once), the action object takes the tool's place, the drag ends on the spot and
 // the tool is hidden until the action shows it again.
-#include "platform/handle.h"
+#include "engine/core/handle.h"
 
 namespace pimble {
 

@@ -1,5 +1,5 @@
 #include "game/subsystems.h"
-#include "platform/registry.h"
+#include "engine/scene/registry.h"
 #include "tool_actions/action_danhrang.h"
 #include "tool_actions/action_daugoi.h"
 #include "tool_actions/action_suaruamat.h"

@@ -1,9 +1,9 @@
 #include "tool_actions/suaruamat.h"
 
 #include "interaction/tween_manager.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/tween.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
+#include "engine/animation/tween.h"
 
 namespace pimble {
 

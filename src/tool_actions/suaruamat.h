@@ -3,8 +3,8 @@
 // it off for good, hides its hint and shadow and sends it to the face in 1.5 s, where the
 // face-wash action takes its place. When the washing is over the action brings it back and calls
 // MoveBack: it slides away and the hand shower comes 1.4 s later.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

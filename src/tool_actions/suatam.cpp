@@ -4,9 +4,9 @@
 #include "cleaning/care_step.h"
 #include "interaction/active_to_play.h"
 #include "interaction/sound_guard.h"
-#include "platform/animation.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
+#include "engine/animation/animation.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

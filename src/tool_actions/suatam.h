@@ -4,8 +4,8 @@
 // foam on the body, the effect and the cheer) and Next (the next tool, when there is one).
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

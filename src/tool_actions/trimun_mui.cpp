@@ -3,8 +3,8 @@
 #include "audio/sound_effect.h"
 #include "cleaning/care_step.h"
 #include "interaction/drap_item.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
 

@@ -3,8 +3,8 @@
 // stays there 3 s; then the spots are gone with the cheer and an effect, the group's showers
 // and towel go, the tool goes home, and 1 s later the whole group of tools slides away (and is
 // removed) while the next group comes in.
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

@@ -2,8 +2,8 @@
 
 #include "interaction/get_local_pos_to_use_drap.h"
 #include "interaction/sound_guard.h"
-#include "platform/audio.h"
-#include "platform/engine.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -6,8 +6,8 @@
 // ActiveVoisen by name once it stands where it should be taken from.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 

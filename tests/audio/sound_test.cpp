@@ -7,8 +7,8 @@
 #include "audio/sound.h"
 #include "audio/sound_setting.h"
 #include "flow/game_engine.h"
-#include "platform/camera.h"
-#include "platform/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 
 namespace pimble::testing {
 namespace {

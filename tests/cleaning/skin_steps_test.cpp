@@ -7,7 +7,7 @@
 #include "cleaning/drap_phan.h"
 #include "cleaning/drap_thuoc.h"
 #include "interaction/finish_screen.h"
-#include "platform/animation.h"
+#include "engine/animation/animation.h"
 
 namespace pimble::testing {
 namespace {

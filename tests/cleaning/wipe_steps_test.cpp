@@ -15,7 +15,7 @@
 #include "interaction/finish_screen.h"
 #include "interaction/get_help_with_name.h"
 #include "interaction/tween_manager.h"
-#include "platform/animation.h"
+#include "engine/animation/animation.h"
 
 namespace pimble::testing {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "dressup/layer_custom.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 namespace {

@@ -11,7 +11,7 @@
 #include "dressup/quanao.h"
 #include "dressup/wardrobe_scene.h"
 #include "interaction/tween_manager.h"
-#include "platform/camera.h"
+#include "engine/render/camera.h"
 
 namespace pimble::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include "audio/sound_effect.h"
 #include "dressup/item_manager.h"
 #include "flow/game_engine.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 
 namespace pimble::testing {
 

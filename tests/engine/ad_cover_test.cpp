@@ -3,9 +3,9 @@
 // the ad closes everything carries on where it was.
 #include <gtest/gtest.h>
 
-#include "platform/ads.h"
-#include "platform/audio.h"
-#include "platform/scripted_ads.h"
+#include "engine/services/ads.h"
+#include "engine/audio/audio.h"
+#include "engine/services/scripted_ads.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/physics2d.h"
-#include "platform/random.h"
+#include "engine/physics/physics2d.h"
+#include "engine/core/random.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

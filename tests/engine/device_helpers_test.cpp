@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "platform/clock.h"
-#include "platform/device_services.h"
-#include "platform/random.h"
+#include "engine/core/clock.h"
+#include "engine/services/device_services.h"
+#include "engine/core/random.h"
 #include "support/test_engine.h"
 
 namespace pimble {

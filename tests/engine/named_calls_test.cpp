@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "platform/scheduler.h"
+#include "engine/scene/scheduler.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

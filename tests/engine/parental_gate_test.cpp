@@ -6,16 +6,16 @@
 #include <functional>
 
 #include "app/runner/game_setup.h"
-#include "platform/asset_library.h"
-#include "platform/audio.h"
-#include "platform/camera.h"
-#include "platform/device_services.h"
-#include "platform/http.h"
-#include "platform/parental_gate.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/svg_decoder.h"
+#include "engine/assets/asset_library.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/services/device_services.h"
+#include "engine/net/http.h"
+#include "engine/gate/parental_gate.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
+#include "engine/assets/scene_loader.h"
+#include "device/sdl/svg_decoder.h"
 
 namespace pimble {
 namespace {

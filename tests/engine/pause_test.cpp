@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/animation.h"
-#include "platform/physics2d.h"
-#include "platform/tween.h"
+#include "engine/animation/animation.h"
+#include "engine/physics/physics2d.h"
+#include "engine/animation/tween.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

@@ -1,7 +1,7 @@
 // Trigger contacts and point tests between 2D colliders.
 #include <gtest/gtest.h>
 
-#include "platform/physics2d.h"
+#include "engine/physics/physics2d.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

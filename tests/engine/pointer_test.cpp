@@ -2,10 +2,10 @@
 // the frame's updates; the camera converts screen pixels to world points through the letterbox.
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
-#include "platform/ui_hit_tester.h"
+#include "engine/render/camera.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_hit_tester.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

@@ -1,7 +1,7 @@
 // The scene tree's lifecycle calls, lookups, removal at the end of the frame and cloning.
 #include <gtest/gtest.h>
 
-#include "platform/scene_source.h"
+#include "engine/scene/scene_source.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

@@ -8,7 +8,7 @@
 #include "feeding/creat_hoaqua.h"
 #include "feeding/drink_water.h"
 #include "feeding/hoaqua.h"
-#include "platform/animation.h"
+#include "engine/animation/animation.h"
 
 namespace pimble::testing {
 namespace {

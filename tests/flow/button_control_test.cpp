@@ -8,7 +8,7 @@
 #include "flow/get_type_character.h"
 #include "flow/intro.h"
 #include "flow/select_char.h"
-#include "platform/sprite.h"
+#include "engine/render/sprite.h"
 
 namespace pimble::testing {
 namespace {

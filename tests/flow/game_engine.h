@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "app/runner/game_setup.h"
-#include "platform/audio.h"
-#include "platform/build_settings.h"
-#include "platform/clock.h"
-#include "platform/device_services.h"
-#include "platform/preferences.h"
-#include "platform/scripted_ads.h"
-#include "platform/software_renderer.h"
+#include "engine/audio/audio.h"
+#include "engine/core/build_settings.h"
+#include "engine/core/clock.h"
+#include "engine/services/device_services.h"
+#include "engine/storage/preferences.h"
+#include "engine/services/scripted_ads.h"
+#include "engine/render/software_renderer.h"
 #include "support/test_engine.h"
 
 namespace pimble::testing {

@@ -6,8 +6,8 @@
 #include "flow/check_unlock.h"
 #include "flow/game_engine.h"
 #include "flow/level_lock.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble::testing {
 namespace {

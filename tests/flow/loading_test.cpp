@@ -8,7 +8,7 @@
 #include "flow/game_engine.h"
 #include "flow/loading.h"
 #include "flow/loading_script.h"
-#include "platform/animation.h"
+#include "engine/animation/animation.h"
 #include "policy/load_remote_policy.h"
 
 namespace pimble::testing {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/runner/game_setup.h"
-#include "platform/data_check.h"
+#include "engine/assets/data_check.h"
 
 namespace pimble {
 namespace {

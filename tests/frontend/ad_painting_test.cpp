@@ -3,15 +3,15 @@
 // headless runner's scripted ads drawn the same way.
 #include <gtest/gtest.h>
 
-#include "platform/asset_library.h"
-#include "platform/camera.h"
-#include "platform/journal.h"
-#include "platform/scripted_ads.h"
-#include "platform/sdl/ad_layout.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/house_ads.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/sdl/tracked_ads.h"
+#include "engine/assets/asset_library.h"
+#include "engine/render/camera.h"
+#include "engine/core/journal.h"
+#include "engine/services/scripted_ads.h"
+#include "device/sdl/ad_layout.h"
+#include "device/sdl/frame_painter.h"
+#include "device/sdl/house_ads.h"
+#include "device/sdl/svg_decoder.h"
+#include "device/sdl/tracked_ads.h"
 #include "sdl_test_support.h"
 #include "support/test_engine.h"
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <map>
 
-#include "platform/engine.h"
-#include "platform/sdl/desktop_addresses.h"
-#include "platform/sdl/desktop_device.h"
+#include "engine/scene/engine.h"
+#include "device/sdl/desktop_addresses.h"
+#include "device/sdl/desktop_device.h"
 #include "sdl_test_support.h"
 #include "support/test_engine.h"
 

@@ -2,7 +2,7 @@
 // high-DPI scaling, the back key, and going away and coming back.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/device_events.h"
+#include "device/sdl/device_events.h"
 
 namespace pimble {
 namespace {

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "app/frontend/game_window.h"
-#include "platform/ads.h"
-#include "platform/audio.h"
-#include "platform/camera.h"
-#include "platform/engine.h"
-#include "platform/sdl/ad_layout.h"
-#include "platform/sdl/frame_painter.h"
+#include "engine/services/ads.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
+#include "device/sdl/ad_layout.h"
+#include "device/sdl/frame_painter.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

@@ -6,7 +6,7 @@
 
 #include "app/runner/command_line.h"
 #include "app/runner/headless_runner.h"
-#include "platform/png.h"
+#include "engine/media/png.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

@@ -3,9 +3,9 @@
 // placed where the game put them, and touches over ads kept from the game.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/ad_layout.h"
-#include "platform/sdl/ad_touch_guard.h"
-#include "platform/sdl/house_ads.h"
+#include "device/sdl/ad_layout.h"
+#include "device/sdl/ad_touch_guard.h"
+#include "device/sdl/house_ads.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

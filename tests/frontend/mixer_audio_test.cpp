@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/audio.h"
-#include "platform/sdl/sdl_mixer_audio.h"
+#include "engine/audio/audio.h"
+#include "device/sdl/sdl_mixer_audio.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

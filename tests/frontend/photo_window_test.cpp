@@ -9,11 +9,11 @@
 #include "app/frontend/game_window.h"
 #include "app/runner/game_setup.h"
 #include "photo/capture.h"
-#include "platform/asset_library.h"
-#include "platform/engine.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/software_renderer.h"
-#include "platform/texture.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/engine.h"
+#include "device/sdl/svg_decoder.h"
+#include "engine/render/software_renderer.h"
+#include "engine/media/texture.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

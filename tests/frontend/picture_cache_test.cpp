@@ -6,9 +6,9 @@
 #include <fstream>
 #include <functional>
 
-#include "platform/sdl/picture_cache.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/texture.h"
+#include "device/sdl/picture_cache.h"
+#include "device/sdl/svg_decoder.h"
+#include "engine/media/texture.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

@@ -7,12 +7,12 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/asset_library.h"
-#include "platform/camera.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/sprite.h"
+#include "engine/assets/asset_library.h"
+#include "engine/render/camera.h"
+#include "device/sdl/frame_painter.h"
+#include "device/sdl/sdl_renderer.h"
+#include "device/sdl/svg_decoder.h"
+#include "engine/render/sprite.h"
 #include "sdl_test_support.h"
 #include "support/test_engine.h"
 

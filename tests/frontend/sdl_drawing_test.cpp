@@ -6,11 +6,11 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/sdl/frame_painter.h"
-#include "platform/sdl/sdl_renderer.h"
-#include "platform/software_renderer.h"
-#include "platform/sprite.h"
+#include "engine/render/camera.h"
+#include "device/sdl/frame_painter.h"
+#include "device/sdl/sdl_renderer.h"
+#include "engine/render/software_renderer.h"
+#include "engine/render/sprite.h"
 #include "sdl_test_support.h"
 #include "support/test_engine.h"
 

@@ -11,8 +11,8 @@
 
 #include <SDL.h>
 
-#include "platform/sdl/sdl_ptr.h"
-#include "platform/texture.h"
+#include "device/sdl/sdl_ptr.h"
+#include "engine/media/texture.h"
 
 namespace pimble::testing {
 

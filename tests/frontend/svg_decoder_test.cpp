@@ -2,10 +2,10 @@
 // the density asked for, rows bottom first, clear errors for bad files, cached by the library.
 #include <gtest/gtest.h>
 
-#include "platform/asset_library.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/assets/asset_library.h"
+#include "device/sdl/svg_decoder.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

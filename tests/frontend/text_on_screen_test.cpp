@@ -11,13 +11,13 @@
 
 #include "app/runner/command_line.h"
 #include "app/runner/headless_runner.h"
-#include "platform/font.h"
-#include "platform/png.h"
-#include "platform/sdl/ttf_font.h"
-#include "platform/sprite.h"
-#include "platform/text_label.h"
-#include "platform/text_layout.h"
-#include "platform/text_table.h"
+#include "engine/media/font.h"
+#include "engine/media/png.h"
+#include "device/sdl/ttf_font.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/text_label.h"
+#include "engine/media/text_layout.h"
+#include "engine/core/text_table.h"
 #include "sdl_test_support.h"
 
 namespace pimble {

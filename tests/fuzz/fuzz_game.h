@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/runner/game_setup.h"
-#include "platform/asset_library.h"
-#include "platform/engine.h"
-#include "platform/http.h"
-#include "platform/input.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/svg_decoder.h"
+#include "engine/assets/asset_library.h"
+#include "engine/scene/engine.h"
+#include "engine/net/http.h"
+#include "engine/scene/input.h"
+#include "engine/assets/scene_loader.h"
+#include "device/sdl/svg_decoder.h"
 
 namespace pimble::fuzz {
 

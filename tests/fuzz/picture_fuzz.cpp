@@ -6,9 +6,9 @@
 #include <span>
 
 #include "ads/icon_sheet.h"
-#include "platform/png.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/media/png.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace pimble;

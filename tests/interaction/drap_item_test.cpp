@@ -5,7 +5,7 @@
 
 #include "interaction/get_local_pos_to_use_drap.h"
 #include "interaction_scene.h"
-#include "platform/tween.h"
+#include "engine/animation/tween.h"
 
 namespace pimble::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/headless_runner.h"
-#include "platform/preferences.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble {
 namespace {

@@ -12,7 +12,7 @@
 #include "ads/xml_image.h"
 #include "flow/button_control.h"
 #include "net/net_game.h"
-#include "platform/parental_gate.h"
+#include "engine/gate/parental_gate.h"
 #include "policy/term_of_use.h"
 
 namespace pimble::net {

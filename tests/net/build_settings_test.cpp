@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/game_setup.h"
-#include "platform/build_settings.h"
+#include "engine/core/build_settings.h"
 
 namespace pimble {
 namespace {

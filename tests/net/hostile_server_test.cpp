@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/build_settings.h"
-#include "platform/device_services.h"
-#include "platform/engine.h"
-#include "platform/http.h"
+#include "engine/core/build_settings.h"
+#include "engine/services/device_services.h"
+#include "engine/scene/engine.h"
+#include "engine/net/http.h"
 #include "policy/load_remote_policy.h"
 #include "support/game_data_services.h"
 #include "support/http_test_server.h"

@@ -10,14 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "app/runner/game_setup.h"
-#include "platform/asset_library.h"
-#include "platform/build_settings.h"
-#include "platform/device_services.h"
-#include "platform/http.h"
-#include "platform/png.h"
-#include "platform/preferences.h"
-#include "platform/scene_loader.h"
-#include "platform/texture.h"
+#include "engine/assets/asset_library.h"
+#include "engine/core/build_settings.h"
+#include "engine/services/device_services.h"
+#include "engine/net/http.h"
+#include "engine/media/png.h"
+#include "engine/storage/preferences.h"
+#include "engine/assets/scene_loader.h"
+#include "engine/media/texture.h"
 #include "support/http_test_server.h"
 #include "support/test_engine.h"
 

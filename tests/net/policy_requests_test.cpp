@@ -10,7 +10,7 @@
 #include "ads/app_in_app_getter.h"
 #include "ads/load_xml_image.h"
 #include "net/net_game.h"
-#include "platform/sprite.h"
+#include "engine/render/sprite.h"
 #include "policy/load_remote_policy.h"
 
 namespace pimble::net {

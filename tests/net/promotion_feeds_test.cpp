@@ -7,7 +7,7 @@
 #include "ads/load_ads_in_app.h"
 #include "ads/load_ads_in_app_zone_b.h"
 #include "net/net_game.h"
-#include "platform/sprite.h"
+#include "engine/render/sprite.h"
 
 namespace pimble::net {
 namespace {

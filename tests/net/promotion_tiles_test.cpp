@@ -8,9 +8,9 @@
 #include "ads/test_connect.h"
 #include "ads/xml_image.h"
 #include "net/net_game.h"
-#include "platform/camera.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
+#include "engine/render/camera.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
 
 namespace pimble::net {
 namespace {

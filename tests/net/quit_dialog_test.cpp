@@ -7,11 +7,11 @@
 #include "ads/load_xml_image.h"
 #include "ads/test_connect.h"
 #include "net/net_game.h"
-#include "platform/audio.h"
-#include "platform/camera.h"
-#include "platform/physics2d.h"
-#include "platform/sprite.h"
-#include "platform/ui_hit_tester.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_hit_tester.h"
 
 namespace pimble::net {
 namespace {

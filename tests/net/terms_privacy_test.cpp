@@ -7,7 +7,7 @@
 
 #include "ads/test_connect.h"
 #include "net/net_game.h"
-#include "platform/preferences.h"
+#include "engine/storage/preferences.h"
 #include "policy/load_remote_policy.h"
 #include "policy/privacy_button.h"
 #include "policy/privacy_manager.h"

@@ -9,7 +9,7 @@
 
 #include "cleaning/care_scene.h"
 #include "painting/paint.h"
-#include "platform/texture.h"
+#include "engine/media/texture.h"
 
 namespace pimble::testing {
 

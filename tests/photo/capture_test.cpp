@@ -10,11 +10,11 @@
 #include "photo/photo_name.h"
 #include "photo/save_img.h"
 #include "audio/sound_effect.h"
-#include "platform/camera.h"
-#include "platform/clock.h"
-#include "platform/png.h"
-#include "platform/sprite.h"
-#include "platform/texture.h"
+#include "engine/render/camera.h"
+#include "engine/core/clock.h"
+#include "engine/media/png.h"
+#include "engine/render/sprite.h"
+#include "engine/media/texture.h"
 
 namespace pimble::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "photo/render_texture.h"
-#include "platform/texture.h"
+#include "engine/media/texture.h"
 
 namespace pimble {
 namespace {

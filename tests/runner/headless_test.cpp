@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/headless_runner.h"
-#include "platform/png.h"
+#include "engine/media/png.h"
 
 namespace pimble {
 namespace {

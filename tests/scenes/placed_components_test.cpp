@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/game_setup.h"
-#include "platform/parental_gate.h"
-#include "platform/registry.h"
+#include "engine/gate/parental_gate.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/runner/game_setup.h"
-#include "platform/asset_library.h"
-#include "platform/scene_loader.h"
-#include "platform/sdl/svg_decoder.h"
+#include "engine/assets/asset_library.h"
+#include "engine/assets/scene_loader.h"
+#include "device/sdl/svg_decoder.h"
 
 namespace pimble::testing {
 

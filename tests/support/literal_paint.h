@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/texture.h"
+#include "engine/media/texture.h"
 
 namespace pimble::testing {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio.h"
-#include "platform/sprite.h"
+#include "engine/audio/audio.h"
+#include "engine/render/sprite.h"
 
 namespace pimble::testing {
 

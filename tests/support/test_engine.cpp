@@ -1,6 +1,6 @@
 #include "support/test_engine.h"
 
-#include "platform/engine_components.h"
+#include "engine/setup/engine_components.h"
 
 namespace pimble::testing {
 

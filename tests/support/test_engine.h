@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
-#include "platform/registry.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/registry.h"
 
 namespace pimble::testing {
 

@@ -6,7 +6,7 @@
 #include "cleaning/care_scene.h"
 #include "interaction/get_local_pos_to_use_drap.h"
 #include "interaction/tween_press.h"
-#include "platform/animation.h"
+#include "engine/animation/animation.h"
 #include "tool_actions/drap_shower.h"
 #include "tool_actions/suatam.h"
 

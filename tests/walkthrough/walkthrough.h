@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/preferences.h"
+#include "engine/storage/preferences.h"
 
 namespace pimble::walkthrough {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "engine/media/png.h"
 #include "walkthrough/walkthrough.h"
 
 namespace pimble::walkthrough {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/sdl/sdl_ptr.h"
+#include "device/sdl/sdl_ptr.h"
 
 namespace pimble {
 

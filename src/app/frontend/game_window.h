@@ -10,8 +10,8 @@
 #include "app/frontend/display.h"
 #include "app/frontend/frame_pacer.h"
 #include "app/runner/command_line.h"
-#include "platform/sdl/ad_touch_guard.h"
-#include "platform/sdl/device_events.h"
+#include "device/sdl/ad_touch_guard.h"
+#include "device/sdl/device_events.h"
 
 namespace pimble {
 

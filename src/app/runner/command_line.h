@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/parental_gate.h"
+#include "engine/gate/parental_gate.h"
 
 namespace pimble {
 

@@ -1,11 +1,11 @@
 #include "app/runner/dump.h"
 
-#include "platform/animation.h"
-#include "platform/engine.h"
-#include "platform/physics2d.h"
-#include "platform/preferences.h"
-#include "platform/registry.h"
-#include "platform/sprite.h"
+#include "engine/animation/animation.h"
+#include "engine/scene/engine.h"
+#include "engine/physics/physics2d.h"
+#include "engine/storage/preferences.h"
+#include "engine/scene/registry.h"
+#include "engine/render/sprite.h"
 
 namespace pimble {
 namespace {

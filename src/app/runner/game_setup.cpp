@@ -7,12 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "game/game_components.h"
-#include "platform/asset_library.h"
-#include "platform/engine_components.h"
-#include "platform/json_file.h"
-#include "platform/preferences.h"
-#include "platform/registry.h"
-#include "platform/scene_loader.h"
+#include "engine/assets/asset_library.h"
+#include "engine/setup/engine_components.h"
+#include "engine/core/json_file.h"
+#include "engine/storage/preferences.h"
+#include "engine/scene/registry.h"
+#include "engine/assets/scene_loader.h"
 
 #ifndef PIMBLE_DATA_DIR
 #define PIMBLE_DATA_DIR "data"

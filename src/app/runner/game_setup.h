@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/runner/command_line.h"
-#include "platform/build_settings.h"
-#include "platform/engine.h"
-#include "platform/text_table.h"
+#include "engine/core/build_settings.h"
+#include "engine/scene/engine.h"
+#include "engine/core/text_table.h"
 
 namespace pimble {
 

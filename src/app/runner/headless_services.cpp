@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "app/runner/game_setup.h"
-#include "platform/device_services.h"
-#include "platform/http.h"
-#include "platform/sdl/svg_decoder.h"
-#include "platform/sdl/ttf_font.h"
-#include "platform/software_renderer.h"
+#include "engine/services/device_services.h"
+#include "engine/net/http.h"
+#include "device/sdl/svg_decoder.h"
+#include "device/sdl/ttf_font.h"
+#include "engine/render/software_renderer.h"
 
 namespace pimble {
 

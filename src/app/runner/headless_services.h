@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/runner/command_line.h"
-#include "platform/engine.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/camera.h"
-#include "platform/engine.h"
+#include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 
 namespace pimble {
 namespace {

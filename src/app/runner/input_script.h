@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/arg.h"
-#include "platform/math.h"
+#include "engine/core/arg.h"
+#include "engine/core/math.h"
 
 namespace pimble {
 

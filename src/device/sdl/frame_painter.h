@@ -1,0 +1,40 @@
+#pragma once
+// The screen as the player sees it: bars where the window's shape differs from the frame, the
+// main camera's framed view (Camera::viewport, so drawing and touches agree), ads on top. The
+// window and the headless screenshot both draw through here.
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "device/sdl/ad_painter.h"
+
+namespace pimble {
+
+class AdScreen;
+class AssetLibrary;
+class Engine;
+class SdlRenderer;
+class Texture;
+
+// The main camera's viewport on a screen of this size; without a camera, a frame of the
+// usual 0.6 aspect.
+Rect frameViewport(const Engine& engine, int width, int height);
+
+class FramePainter {
+ public:
+  FramePainter(SdlRenderer& renderer, AssetLibrary* assets);
+  // Draws a whole screen of `width` × `height` pixels into the renderer's current target and
+  // returns the framed view's rectangle. `ads` may be null.
+  Rect paint(Engine& engine, int width, int height, const AdScreen* ads);
+
+ private:
+  SdlRenderer& renderer_;
+  AdPainter ads_;
+};
+
+// Paints one screen with SDL's software renderer on a surface (no display needed), as the
+// window would show it. Nullopt with `error` when SDL cannot make the surface.
+std::optional<Texture> paintOffscreen(Engine& engine, int width, int height, const AdScreen* ads,
+                                      std::string& error);
+
+}  // namespace pimble

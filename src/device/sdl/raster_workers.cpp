@@ -1,0 +1,119 @@
+#include "device/sdl/raster_workers.h"
+
+#include <algorithm>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+#include "engine/media/texture.h"
+
+namespace pimble {
+namespace {
+
+constexpr int kNiceness = 5;  // a third of the share of a thread at the usual 0
+
+}  // namespace
+
+std::vector<uint32_t> argbTopFirst(const Texture& picture, int width, int height, bool& opaque) {
+  const int w = std::min(width, picture.width()), h = std::min(height, picture.height());
+  std::vector<uint32_t> out(size_t(w) * size_t(h));
+  const Rgba* source = picture.pixels().data();
+  uint8_t alphas = 255;
+  for (int row = 0; row < h; ++row) {
+    const Rgba* line = source + size_t(picture.height() - 1 - row) * size_t(picture.width());
+    uint32_t* target = out.data() + size_t(row) * size_t(w);
+    for (int x = 0; x < w; ++x) {
+      const Rgba p = line[x];
+      target[x] = uint32_t(p.a) << 24 | uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b;
+      alphas &= p.a;
+    }
+  }
+  opaque = alphas == 255;
+  return out;
+}
+
+RasterWorkers::RasterWorkers(int threads, Rasterise rasterise) : rasterise_(std::move(rasterise)) {
+  for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { run(); });
+}
+
+RasterWorkers::~RasterWorkers() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    soon_.clear(), ahead_.clear();
+  }
+  wake_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void RasterWorkers::ask(Job job, bool soon) {
+  {
+    std::lock_guard lock(mutex_);
+    (soon ? soon_ : ahead_).push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void RasterWorkers::want(int pixelsPerUnit) {
+  std::lock_guard lock(mutex_);
+  wanted_ = pixelsPerUnit;
+}
+
+void RasterWorkers::collect(std::vector<Done>& out) {
+  std::lock_guard lock(mutex_);
+  for (Done& d : done_) out.push_back(std::move(d));
+  done_.clear();
+}
+
+void RasterWorkers::waitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [&] { return busy_ == 0 && soon_.empty() && ahead_.empty(); });
+}
+
+void RasterWorkers::run() {
+  // Rasters are wanted soon, frames now: on a busy machine the game's thread comes first, yet
+  // the workers are not starved (SDL's low priority is the lowest there is).
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kNiceness);
+#endif
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || !soon_.empty() || !ahead_.empty(); });
+    if (stopping_) return;
+    std::deque<Job>& queue = soon_.empty() ? ahead_ : soon_;
+    Job job = std::move(queue.front());
+    queue.pop_front();
+    Done done;
+    if (job.pixelsPerUnit != wanted_) {
+      done.fileId = job.fileId, done.pixelsPerUnit = job.pixelsPerUnit;
+      done.skipped = true;
+    } else {
+      ++busy_;
+      lock.unlock();
+      done = work(job);
+      lock.lock();
+      --busy_;
+    }
+    done_.push_back(std::move(done));
+    if (busy_ == 0 && soon_.empty() && ahead_.empty()) idle_.notify_all();
+  }
+}
+
+RasterWorkers::Done RasterWorkers::work(const Job& job) const {
+  Done done;
+  done.fileId = job.fileId, done.pixelsPerUnit = job.pixelsPerUnit;
+  const std::shared_ptr<Texture> picture = rasterise_(job.file, job.rasteriseAt);
+  if (!picture || picture->width() <= 0 || picture->height() <= 0) return done;
+  // SDL_image rounds the size up after scaling in single precision, which can add a row or a
+  // column of next to nothing; the raster keeps the size asked for, so it meets the screen's
+  // pixels one for one.
+  const int w = job.width > 0 ? job.width : picture->width(), h = job.height > 0 ? job.height : picture->height();
+  done.argb = argbTopFirst(*picture, w, h, done.opaque);
+  done.width = std::min(w, picture->width()), done.height = std::min(h, picture->height());
+  return done;
+}
+
+}  // namespace pimble

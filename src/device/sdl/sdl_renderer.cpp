@@ -1,0 +1,145 @@
+#include "device/sdl/sdl_renderer.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "device/sdl/sprite_placement.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_raster.h"
+#include "engine/media/texture.h"
+
+namespace pimble {
+namespace {
+
+void setDrawColor(SDL_Renderer& r, Color c) {
+  SDL_SetRenderDrawColor(&r, channelToByte(c.r), channelToByte(c.g), channelToByte(c.b), channelToByte(c.a));
+}
+
+}  // namespace
+
+SDL_Rect clipRectFor(const Rect& v) {
+  const int x0 = int(std::lround(v.x)), y0 = int(std::lround(v.y));
+  const int x1 = int(std::lround(v.x + v.w)), y1 = int(std::lround(v.y + v.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, bool smooth) : renderer_(renderer), cache_(renderer, smooth) {}
+
+void SdlRenderer::drawView(Engine& engine, const Camera& camera, const Rect& viewport) {
+  const std::vector<DrawItem> items = collectDrawList(engine, camera);
+  fill(viewport, camera.backgroundColor);
+  drawItems(items, camera.worldView(), viewport);
+}
+
+void SdlRenderer::drawItems(std::span<const DrawItem> items, const Rect& view, const Rect& viewport) {
+  if (!(view.w > 0 && view.h > 0)) return;
+  const SDL_Rect clip = clipRectFor(viewport);
+  if (clip.w == 0 || clip.h == 0) return;
+  SDL_RenderSetClipRect(&renderer_, &clip);
+  const Affine2 toScreen = screenFromWorld(view, viewport);
+  for (const DrawItem& item : items) {
+    if (!item.sprite || !item.sprite->texture) continue;
+    const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
+    drawTexture(*item.sprite->texture, item.sprite->rect, toScreen * item.world * spriteToLocal(*item.sprite, flipX, flipY),
+                item.color, drawingScreen_);
+  }
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+}
+
+void SdlRenderer::drawPicture(Texture& picture, const Rect& where, Color tint) {
+  const float w = float(picture.width()), h = float(picture.height());
+  if (w <= 0 || h <= 0) return;
+  // Texel (0, 0) is the picture's bottom-left corner.
+  const Affine2 texelToScreen{where.w / w, 0, 0, -where.h / h, where.x, where.y + where.h};
+  drawTexture(picture, {0, 0, w, h}, texelToScreen, tint, false);
+}
+
+void SdlRenderer::beginScreen(float screenPixelsPerUnit) {
+  if (!rasters_) return;
+  rasters_->setDensity(ScreenRasters::densityFor(screenPixelsPerUnit));
+  rasters_->beginFrame();
+  drawingScreen_ = true;
+}
+
+void SdlRenderer::endScreen() {
+  if (!rasters_) return;
+  drawingScreen_ = false;
+  rasters_->endFrame();
+}
+
+void SdlRenderer::fill(const Rect& where, Color color) {
+  const SDL_FRect r{where.x, where.y, where.w, where.h};
+  setDrawColor(renderer_, color);
+  SDL_SetRenderDrawBlendMode(&renderer_, color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectF(&renderer_, &r);
+}
+
+void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint,
+                              bool atScreenDensity) {
+  // The picture drawn: the screen's own raster of the texture's SVG when there is one, with
+  // the source rectangle and placement carried over to its texels, else the texture itself.
+  SDL_Texture* copy = nullptr;
+  bool opaque = false;
+  Rect src = source;
+  Affine2 toScreen = texelToScreen;
+  int copyHeight = texture.height();
+  std::optional<ScreenRasters::Picture> raster;
+  if (atScreenDensity && rasters_) raster = rasters_->find(texture);
+  if (raster) {
+    const float kx = float(raster->width) / float(texture.width()), ky = float(raster->height) / float(texture.height());
+    src = {source.x * kx, source.y * ky, source.w * kx, source.h * ky};
+    toScreen = texelToScreen * Affine2{1 / kx, 0, 0, 1 / ky, 0, 0};
+    copy = raster->texture, opaque = raster->opaque, copyHeight = raster->height;
+  } else {
+    copy = cache_.get(texture);
+    opaque = cache_.opaque(texture);
+  }
+  if (!copy) return;
+  const ScreenPlacement p = placeOnScreen(toScreen, src.w, src.h);
+  if (!(p.w > 0 && p.h > 0)) return;
+  // The copy's rows run top first.
+  const int left = int(std::lround(src.x)), bottom = int(std::lround(src.y));
+  const int width = int(std::lround(src.w)), height = int(std::lround(src.h));
+  const SDL_Rect srcRect{left, copyHeight - bottom - height, width, height};
+  SDL_FRect dst{p.x, p.y, p.w, p.h};
+  if (p.degrees == 0) {
+    // Unturned sprites cover the pixels whose centres they cover, as in the engine's software
+    // renderer; SDL's software renderer would otherwise cut the position and size down apart.
+    const float x0 = std::round(p.x), y0 = std::round(p.y);
+    dst = {x0, y0, std::round(p.x + p.w) - x0, std::round(p.y + p.h) - y0};
+    if (dst.w <= 0 || dst.h <= 0) return;
+  }
+  const uint8_t alpha = channelToByte(tint.a);
+  SDL_SetTextureColorMod(copy, channelToByte(tint.r), channelToByte(tint.g), channelToByte(tint.b));
+  SDL_SetTextureAlphaMod(copy, alpha);
+  // An opaque picture drawn fully opaque needs no blending, which the software renderer skips.
+  SDL_SetTextureBlendMode(copy, alpha == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const int flip = (p.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (p.flipVertical ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(&renderer_, copy, &srcRect, &dst, p.degrees, nullptr, SDL_RendererFlip(flip));
+}
+
+void SdlRenderer::renderCamera(Engine& engine, const Camera& camera, Texture& target) {
+  const int w = target.width(), h = target.height();
+  if (w <= 0 || h <= 0) return;
+  if (!target_ || targetWidth_ != w || targetHeight_ != h) {
+    target_.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    targetWidth_ = target_ ? w : 0, targetHeight_ = target_ ? h : 0;
+    if (!target_) return;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(&renderer_);
+  if (SDL_SetRenderTarget(&renderer_, target_.get()) != 0) return;
+  drawView(engine, camera, {0, 0, float(w), float(h)});
+  std::vector<Rgba> rows(size_t(w) * size_t(h));
+  const bool read = SDL_RenderReadPixels(&renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), w * 4) == 0;
+  SDL_SetRenderTarget(&renderer_, previous);
+  if (!read) return;
+  // Read back top row first; the texture keeps the bottom row first.
+  std::vector<Rgba> pixels(rows.size());
+  for (int y = 0; y < h; ++y) std::memcpy(&pixels[size_t(h - 1 - y) * w], &rows[size_t(y) * w], size_t(w) * sizeof(Rgba));
+  target.setPixels(std::move(pixels));
+  target.apply();
+}
+
+}  // namespace pimble

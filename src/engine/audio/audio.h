@@ -1,0 +1,102 @@
+#pragma once
+// Audio: clips, players on objects, the global pause. The backend makes the sound (SDL_mixer on
+// a desktop); without one the game runs silently and the journal still records every start.
+// Players keep their own clocks in real time, so they know when a clip ends without asking the
+// device; the time scale does not touch them, the global pause does.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/field_traits.h"
+#include "engine/scene/registry.h"
+
+namespace pimble {
+
+struct AudioClip {
+  std::string name;  // data path, e.g. "sounds/click.wav"
+  std::string path;  // file on disk
+  float length = 0;  // seconds; 0 when unknown (see clipLengthSeconds)
+};
+
+// One voice per started sound. Sounds are only started while the global pause is off.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual int play(const AudioClip& clip, float volume, bool loop) = 0;  // voice id, <0 on failure
+  virtual void stop(int voice) = 0;
+  virtual void setVolume(int voice, float volume) = 0;
+  virtual void setPaused(bool paused) = 0;
+};
+
+class AudioSource;
+
+class AudioSystem {
+ public:
+  AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend);
+  ~AudioSystem();
+  // Global pause of all sound: the backend pauses and every player's clock stands still.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+  // Advances delayed starts and clip ends by real time (the engine calls this once per frame)
+  // and hands volume changes to the backend.
+  void update(float realSeconds);
+  AudioBackend* backend() const { return backend_.get(); }
+
+ private:
+  friend class AudioSource;
+  void track(AudioSource& source);
+
+  Engine& engine_;
+  std::unique_ptr<AudioBackend> backend_;
+  bool paused_ = false;
+  std::vector<Handle<AudioSource>> players_;  // sources that are waiting or sounding
+  std::vector<Handle<AudioSource>> batch_;    // the copy update() walks, kept between frames
+};
+
+// Plays one clip at a time on its object. Turning the object or the component off, or
+// destroying either, stops the sound.
+class AudioSource : public Component {
+ public:
+  static constexpr const char* kClassName = "AudioSource";
+  static void describe(ClassBuilder<AudioSource>& c);
+
+  std::shared_ptr<AudioClip> clip;
+  float volume = 1;  // 0..1, handed to the backend whenever it changes
+  bool loop = false;
+  bool playOnAwake = false;  // plays each time the source becomes active and enabled
+
+  AudioSource() = default;
+  ~AudioSource() override;
+
+  // Starts the clip from the beginning, cutting off what this source was playing.
+  void play();
+  // Starts the clip after `seconds` of real time; counts as playing from this call on.
+  void playDelayed(float seconds);
+  void stop();
+  // True from play() (or playDelayed()) until the clip has run out, while not looping.
+  bool isPlaying() const { return state_ != State::Stopped; }
+
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  friend class AudioSystem;
+  enum class State { Stopped, Waiting, Sounding };
+
+  void advance(double realSeconds);
+  void begin(double alreadyElapsed);
+  void syncVolume();
+  void releaseVoice();
+
+  State state_ = State::Stopped;
+  double delayLeft_ = 0;
+  double elapsed_ = 0;
+  bool loopingNow_ = false;  // the loop flag the current sound started with
+  int voice_ = -1;
+  float sentVolume_ = 1;
+  std::shared_ptr<AudioClip> sounding_;  // kept alive while its voice plays
+};
+
+}  // namespace pimble

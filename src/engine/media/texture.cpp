@@ -1,0 +1,70 @@
+#include "engine/media/texture.h"
+
+#include <algorithm>
+
+namespace pimble {
+
+Texture::Texture(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
+
+Rgba Texture::getPixel(int x, int y) const {
+  if (pixels_.empty()) return {};
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture::setPixel(int x, int y, Rgba color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Rgba& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
+  if (pixel == color) return;
+  pixel = color;
+  markDirty(x, y, x, y);
+}
+
+void Texture::setPixels(std::vector<Rgba> pixels) {
+  if (pixels.size() != pixels_.size()) return;
+  // Only the area that really differs needs uploading again.
+  int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+  for (int y = 0; y < height_; ++y) {
+    const size_t row = static_cast<size_t>(y) * width_;
+    for (int x = 0; x < width_; ++x) {
+      if (pixels[row + x] == pixels_[row + x]) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  pixels_ = std::move(pixels);
+  if (x1 >= 0) markDirty(x0, y0, x1, y1);
+}
+
+void Texture::markChanged(int x0, int y0, int x1, int y1) {
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+  x1 = std::min(x1, width_ - 1), y1 = std::min(y1, height_ - 1);
+  if (x0 > x1 || y0 > y1) return;
+  markDirty(x0, y0, x1, y1);
+}
+
+std::optional<DirtyRect> Texture::takeDirtyRect() {
+  if (!dirty_) return std::nullopt;
+  dirty_ = false;
+  return DirtyRect{dirtyX0_, dirtyY0_, dirtyX1_ - dirtyX0_ + 1, dirtyY1_ - dirtyY0_ + 1};
+}
+
+void Texture::markDirty(int x0, int y0, int x1, int y1) {
+  if (!dirty_) {
+    dirty_ = true;
+    dirtyX0_ = x0, dirtyY0_ = y0, dirtyX1_ = x1, dirtyY1_ = y1;
+    return;
+  }
+  dirtyX0_ = std::min(dirtyX0_, x0);
+  dirtyY0_ = std::min(dirtyY0_, y0);
+  dirtyX1_ = std::max(dirtyX1_, x1);
+  dirtyY1_ = std::max(dirtyY1_, y1);
+}
+
+}  // namespace pimble

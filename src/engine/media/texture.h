@@ -1,0 +1,68 @@
+#pragma once
+// A CPU-side RGBA8 picture the game draws into and the renderer mirrors on the GPU.
+// Row 0 is the bottom row, matching the game's y-up coordinates.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/handle.h"
+
+namespace pimble {
+
+struct Rgba {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Rgba&) const = default;
+};
+
+// Pixels changed since the renderer last looked; x, y count from the bottom-left corner.
+struct DirtyRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const DirtyRect&) const = default;
+};
+
+class Texture {
+ public:
+  // Negative sizes are taken as 0. Every pixel starts transparent black.
+  Texture(int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Coordinates outside the texture are clamped to the nearest edge pixel.
+  Rgba getPixel(int x, int y) const;
+  // Coordinates outside the texture are ignored.
+  void setPixel(int x, int y, Rgba color);
+
+  // Row-major, starting with the bottom row: index y * width() + x.
+  const std::vector<Rgba>& pixels() const { return pixels_; }
+  // Replaces every pixel; a vector of the wrong size is ignored.
+  void setPixels(std::vector<Rgba> pixels);
+
+  // Bulk writes for painters that change many pixels a frame: write through mutablePixels()
+  // (same layout as pixels()), then name the bounding box of what changed so it joins the
+  // dirty rectangle. Corners are inclusive and clipped to the texture.
+  Rgba* mutablePixels() { return pixels_.data(); }
+  void markChanged(int x0, int y0, int x1, int y1);
+
+  // Tells the renderer the pixels changed: it re-uploads when version() moves.
+  void apply() { ++version_; }
+  uint64_t version() const { return version_; }
+  // The bounding box of pixels changed since the previous call, or nullopt when none did.
+  // A new texture has none: the renderer uploads a texture in full when it first sees it.
+  std::optional<DirtyRect> takeDirtyRect();
+
+  LifeToken& lifeToken() { return life_; }
+
+ private:
+  void markDirty(int x0, int y0, int x1, int y1);  // inclusive corners
+
+  int width_;
+  int height_;
+  std::vector<Rgba> pixels_;
+  uint64_t version_ = 0;
+  bool dirty_ = false;
+  int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
+  LifeToken life_;
+};
+
+}  // namespace pimble

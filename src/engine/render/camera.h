@@ -1,0 +1,39 @@
+#pragma once
+// The orthographic camera. The scene is framed at the camera's aspect ratio inside the screen
+// (letterboxed), so screen-to-world conversion goes through that viewport.
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "engine/core/math.h"
+#include "engine/scene/registry.h"
+
+namespace pimble {
+
+class Texture;
+
+class Camera : public Component {
+ public:
+  static constexpr const char* kClassName = "Camera";
+  static void describe(ClassBuilder<Camera>& c);
+
+  float orthographicSize = 5;  // half the view height in units
+  float aspect = 0.6f;         // width / height of the framed view
+  int cullingMask = -1;        // bit per object layer
+  Color backgroundColor{0.74f, 0.9f, 1.f, 1.f};
+  int depth = 0;
+  // Off-screen target; when set, the camera draws only when asked to render.
+  std::shared_ptr<Texture> targetTexture;
+
+  // Where the framed view sits on a screen of the given size, in pixels from the top-left.
+  Rect viewport(int screenWidth, int screenHeight) const;
+  // Screen pixels (origin top-left) → world point at the camera's plane (z = 0).
+  Vec3 screenToWorld(Vec2 screen) const;
+  Vec2 worldToScreen(Vec3 world) const;
+  // World rectangle the camera sees.
+  Rect worldView() const;
+  // Draws the camera's view once into its target texture.
+  void render();
+  bool sees(int layer) const { return (cullingMask >> (layer & 31)) & 1; }
+};
+
+}  // namespace pimble

@@ -1,0 +1,142 @@
+#include "engine/media/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/handle.h"
+
+namespace pimble {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kGreen{0, 255, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 128};
+
+TEST(TextureTest, StartsTransparentWithItsSize) {
+  Texture texture(3, 2);
+  EXPECT_EQ(texture.width(), 3);
+  EXPECT_EQ(texture.height(), 2);
+  ASSERT_EQ(texture.pixels().size(), 6u);
+  for (const Rgba& pixel : texture.pixels()) EXPECT_EQ(pixel, Rgba{});
+  EXPECT_EQ(texture.version(), 0u);
+  EXPECT_FALSE(texture.takeDirtyRect());
+}
+
+TEST(TextureTest, NegativeSizeGivesAnEmptyTextureThatReadsTransparent) {
+  Texture texture(-4, 5);
+  EXPECT_EQ(texture.width(), 0);
+  EXPECT_TRUE(texture.pixels().empty());
+  EXPECT_EQ(texture.getPixel(0, 0), Rgba{});
+  texture.setPixel(0, 0, kRed);
+  EXPECT_FALSE(texture.takeDirtyRect());
+}
+
+TEST(TextureTest, RowZeroIsTheBottomRowOfThePixelArray) {
+  Texture texture(4, 3);
+  texture.setPixel(1, 0, kRed);
+  texture.setPixel(0, 2, kGreen);
+  texture.setPixel(3, 1, kBlue);
+  EXPECT_EQ(texture.pixels()[1], kRed);
+  EXPECT_EQ(texture.pixels()[2 * 4 + 0], kGreen);
+  EXPECT_EQ(texture.pixels()[1 * 4 + 3], kBlue);
+  EXPECT_EQ(texture.getPixel(1, 0), kRed);
+  EXPECT_EQ(texture.getPixel(0, 2), kGreen);
+  EXPECT_EQ(texture.getPixel(3, 1), kBlue);
+}
+
+TEST(TextureTest, PixelArrayRoundTrips) {
+  Texture texture(3, 2);
+  std::vector<Rgba> pixels;
+  for (uint8_t i = 0; i < 6; ++i)
+    pixels.push_back({i, uint8_t(i * 2), uint8_t(i * 3), uint8_t(255 - i)});
+  texture.setPixels(pixels);
+  EXPECT_EQ(texture.pixels(), pixels);
+  EXPECT_EQ(texture.getPixel(2, 1), pixels[5]);
+}
+
+TEST(TextureTest, PixelArrayOfTheWrongSizeIsIgnored) {
+  Texture texture(3, 2);
+  texture.setPixel(0, 0, kRed);
+  texture.takeDirtyRect();
+  texture.setPixels(std::vector<Rgba>(5, kGreen));
+  texture.setPixels(std::vector<Rgba>(7, kGreen));
+  EXPECT_EQ(texture.getPixel(0, 0), kRed);
+  EXPECT_EQ(texture.getPixel(1, 0), Rgba{});
+  EXPECT_FALSE(texture.takeDirtyRect());
+}
+
+TEST(TextureTest, ReadsOutsideAreClampedToTheNearestEdge) {
+  Texture texture(3, 2);
+  texture.setPixel(0, 0, kRed);    // bottom left
+  texture.setPixel(2, 1, kGreen);  // top right
+  texture.setPixel(2, 0, kBlue);   // bottom right
+  struct Case {
+    int x, y;
+    Rgba expected;
+  };
+  const Case cases[] = {{-1, 0, kRed},   {-100, -100, kRed}, {5, 7, kGreen},
+                        {2, 99, kGreen}, {99, 0, kBlue},     {99, -3, kBlue}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "x=" << c.x << " y=" << c.y);
+    EXPECT_EQ(texture.getPixel(c.x, c.y), c.expected);
+  }
+}
+
+TEST(TextureTest, WritesOutsideAreIgnored) {
+  Texture texture(3, 2);
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {100, 100}}) {
+    texture.setPixel(x, y, kRed);
+  }
+  for (const Rgba& pixel : texture.pixels()) EXPECT_EQ(pixel, Rgba{});
+  EXPECT_FALSE(texture.takeDirtyRect());
+}
+
+TEST(TextureTest, DirtyRectIsTheUnionOfChangesSinceLastTaken) {
+  Texture texture(10, 8);
+  texture.setPixel(2, 5, kRed);
+  texture.setPixel(7, 1, kGreen);
+  texture.setPixel(4, 3, kBlue);
+  EXPECT_EQ(texture.takeDirtyRect(), (DirtyRect{2, 1, 6, 5}));
+  EXPECT_FALSE(texture.takeDirtyRect());
+
+  texture.setPixel(9, 7, kRed);
+  EXPECT_EQ(texture.takeDirtyRect(), (DirtyRect{9, 7, 1, 1}));
+}
+
+TEST(TextureTest, WritingTheSameColourIsNoChange) {
+  Texture texture(4, 4);
+  texture.setPixel(1, 1, kRed);
+  texture.takeDirtyRect();
+  texture.setPixel(1, 1, kRed);
+  texture.setPixels(texture.pixels());
+  EXPECT_FALSE(texture.takeDirtyRect());
+}
+
+TEST(TextureTest, PixelArrayMarksOnlyTheAreaThatDiffers) {
+  Texture texture(6, 5);
+  std::vector<Rgba> pixels = texture.pixels();
+  pixels[1 * 6 + 4] = kRed;    // (4, 1)
+  pixels[3 * 6 + 2] = kGreen;  // (2, 3)
+  texture.setPixels(pixels);
+  EXPECT_EQ(texture.takeDirtyRect(), (DirtyRect{2, 1, 3, 3}));
+}
+
+TEST(TextureTest, ApplyBumpsTheVersionAndLeavesTheDirtyRect) {
+  Texture texture(4, 4);
+  texture.setPixel(3, 3, kRed);
+  EXPECT_EQ(texture.version(), 0u);
+  texture.apply();
+  texture.apply();
+  EXPECT_EQ(texture.version(), 2u);
+  EXPECT_EQ(texture.takeDirtyRect(), (DirtyRect{3, 3, 1, 1}));
+}
+
+TEST(TextureTest, HandleSeesTheTextureGo) {
+  auto texture = std::make_unique<Texture>(2, 2);
+  Handle<Texture> handle(texture.get());
+  EXPECT_EQ(handle.get(), texture.get());
+  texture.reset();
+  EXPECT_FALSE(handle);
+}
+
+}  // namespace
+}  // namespace pimble
