@@ -9,7 +9,8 @@ Usage: scripts/scenes/makeup_corner.py [Scene]    adds them to data/scenes/<Scen
 
 The care steps stay as they are; only their finish is pointed at the makeup: the FinishScreen's
 `aniNext` starts the makeup's entrance, and the next control it used to start moves into the
-camera corner.
+camera corner. The photo's frame and celebration are the pieces the wardrobe scenes place too
+(written again here from scripts/scenes/scene_kit.py).
 """
 
 import json
@@ -19,8 +20,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
-from scene_kit import (ROOT, sprite, press, obj, item_list, slot_button, photo_objects,  # noqa: E402
-                       finish_objects, write_scene)
+from scene_kit import (ROOT, sprite, press, obj, item_list, slot_button, photo_placements,  # noqa: E402
+                       write_photo_pieces, finish_objects, write_scene)
 
 SLOT_XS = [-2.0, -0.67, 0.67, 2.0]
 STRIP_Y = -3.85
@@ -44,6 +45,7 @@ LAYERS = [
 ]
 LIPS = "Sonmoi"
 GENERATED = ["Makeup", "Buttons", "StripPlaceMakeup", "PhotoCamera", "Khunghinh", "Celebrate", "FinishPopup"]
+GENERATED_PIECES = ["photo_frame", "celebration"]
 
 
 def layer(name, at, items, order, effs, child, sound):
@@ -128,7 +130,7 @@ def add_makeup(scene):
             for c in o.get("children", []):
                 if c.get("name") == "PhotoCorner":
                     moved_next = next((n for n in c.get("children", []) if n.get("name") != "BtnCamera"), None)
-        if o.get("name") not in GENERATED:
+        if o.get("name") not in GENERATED and o.get("piece") not in GENERATED_PIECES:
             objects.append(o)
     baby = next(o for o in objects if o.get("name") == "Baby" or (o.get("piece") == "baby" and "name" not in o))
     # the layers go on the head, beside whatever the care steps put there
@@ -166,7 +168,7 @@ def add_makeup(scene):
     buttons = obj("Buttons", (0, 0), [], children=[home, corner])
     head_y = baby.get("position", [0, 0, 0])[1] + 1.55
     extra = [makeup("/Baby"), obj("StripPlaceMakeup", (0, STRIP_Y), []), buttons]
-    extra += photo_objects(camera_at=(0, head_y - 0.7), camera_size=2.7, capture_path="/Buttons/PhotoCorner/BtnCamera",
+    extra += photo_placements(camera_at=(0, head_y - 0.7), camera_size=2.7, capture_path="/Buttons/PhotoCorner/BtnCamera",
                            buttons_path="/Buttons")
     # the care steps' finish left the baby smiling
     extra += finish_objects(None, at=None, smile="/FinishEffect/HappyMouth")
@@ -185,6 +187,7 @@ def main():
     name = sys.argv[1] if len(sys.argv) > 1 else "Play6"
     with open(os.path.join(ROOT, "data", "scenes", name + ".json"), encoding="utf-8") as f:
         scene = json.load(f)
+    write_photo_pieces()
     write_scene(name, add_makeup(scene))
 
 

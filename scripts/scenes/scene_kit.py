@@ -1,6 +1,7 @@
 """What the dress-up and makeup scene scripts share: object and component records in the scene
 format of data/README.md, the usual objects of a level (shared pieces placed), the baby placed
-for a wardrobe, item buttons, the photo corner and the finish popup."""
+for a wardrobe, item buttons, the photo frame and celebration (pieces both scripts place), the
+finish popup, and the writing of scenes and pieces."""
 
 import copy
 import json
@@ -68,10 +69,12 @@ def usual_objects(background):
     ]
 
 
-def play1_finish_effect():
-    with open(os.path.join(ROOT, "data", "scenes", "Play1.json"), encoding="utf-8") as f:
-        play1 = json.load(f)["objects"]
-    return copy.deepcopy(next(o for o in play1 if o.get("name") == "FinishEffect"))
+def finish_sparkles():
+    """The confetti and stars of the care levels' finish (the `finish_effect` piece), which the
+    photo's celebration shows too."""
+    with open(os.path.join(ROOT, "data", "pieces", "finish_effect.json"), encoding="utf-8") as f:
+        effect = json.load(f)
+    return [c for c in effect["children"] if c["name"].startswith(("Confetti", "Star"))]
 
 
 def play1_next_button(message):
@@ -82,9 +85,9 @@ def play1_next_button(message):
     return b
 
 
-def baby_at(objects, x, body_y, head_y, children):
-    """Places the baby, gives its parts the wardrobe's drawing orders and adds `children`."""
-    baby = next(o for o in objects if o.get("name") == "Baby")
+def baby_at(baby, x, body_y, head_y, children):
+    """Places the `baby` piece at `x`, gives its parts the wardrobe's drawing orders and adds
+    `children`."""
     baby["position"] = [x, 0, 0]
     overrides = {"Body": {"position": [0, body_y, 0]}, "Head": {"position": [0, head_y, 0]}}
     paths = {"Body": "Body", "Head": "Head", "Cheeks": "Head/Cheeks", "Eyes": "Head/Eyes", "Mouth": "Head/Mouth",
@@ -111,31 +114,47 @@ def slot_button(name, at, picture, scale, offset, action):
     ], children=[obj("Picture", offset if picture else (0, 0), [sprite(shown, "UI", 7)], scale=pic_scale)], scale=0.9)
 
 
-def photo_objects(camera_at, camera_size, capture_path, buttons_path="/GrBT", aspect=0.75):
-    """The photo camera over the baby, the frame with the photo and its two buttons, and the
-    confetti that falls when a photo is kept."""
-    camera = obj("PhotoCamera", camera_at, [
-        {"type": "Camera", "orthographicSize": camera_size, "aspect": aspect, "backgroundColor": "#FFC4DD",
-         "cullingMask": -1, "depth": 1},
-    ])
-    camera["position"][2] = -10
-    frame = obj("Khunghinh", (0, 0), [], children=[
+def photo_frame():
+    """The frame a kept photo is shown in ("Khunghinh"): a shade over the scene, the photo, its
+    frame, and the buttons that save it and close it. The scene that places it names the camera
+    button the photo was taken with (`photo_placements`) and the group the photo hides."""
+    return obj("Khunghinh", (0, 0), [], children=[
         obj("Shade", (0, 0), [sprite("art/ui/panel.svg", "UI", 20, color=[0.08, 0.08, 0.16, 0.55]),
                               {"type": "BoxCollider2D", "size": [5, 4]}], scale=[14, 28, 1]),
         obj("Picture", (0, 0.45), [sprite(None, "UI", 21)], scale=0.9),
         obj("Frame", (0, 0.45), [sprite(ART + "photo_frame.svg", "UI", 22)], scale=0.9),
         obj("BtnSave", (1.2, -3.4), [sprite(ART + "btn_save.svg", "UI", 23), {"type": "CircleCollider2D", "radius": 0.8},
-                                     press(".", "Save"), {"type": "SaveImg", "cap": {"object": capture_path, "component": "Capture"},
-                                                          "Khunghih": "/Khunghinh"}], scale=0.85),
+                                     press(".", "Save"), {"type": "SaveImg", "cap": None, "Khunghih": "/Khunghinh"}],
+            scale=0.85),
         obj("BtnClose", (-1.2, -3.4), [sprite("art/ui/btn_close.svg", "UI", 23), {"type": "CircleCollider2D", "radius": 0.8},
-                                       press(".", "CloseCap"), {"type": "CloseCapture", "gr": "/Khunghinh", "gr_button": buttons_path}],
+                                       press(".", "CloseCap"), {"type": "CloseCapture", "gr": "/Khunghinh", "gr_button": None}],
             scale=0.85),
     ], active=False)
-    fx = play1_finish_effect()
-    confetti = [c for c in fx["children"] if c["name"].startswith(("Confetti", "Star"))]
-    celebrate = obj("Celebrate", (0, 0), [{"type": "Animator", "controller": "anim/play1_finish.json", "enabled": False}],
-                    children=confetti)
-    return [camera, frame, celebrate]
+
+
+def celebration():
+    """The confetti that falls when a photo is kept ("Celebrate"), started by the camera button."""
+    return obj("Celebrate", (0, 0), [{"type": "Animator", "controller": "anim/play1_finish.json", "enabled": False}],
+               children=finish_sparkles())
+
+
+def write_photo_pieces():
+    write_piece("photo_frame", photo_frame())
+    write_piece("celebration", celebration())
+
+
+def photo_placements(camera_at, camera_size, capture_path, buttons_path, aspect=0.75):
+    """The photo camera over the baby, the frame with the photo and its two buttons, and the
+    confetti (the `photo_frame` and `celebration` pieces placed)."""
+    camera = obj("PhotoCamera", camera_at, [
+        {"type": "Camera", "orthographicSize": camera_size, "aspect": aspect, "backgroundColor": "#FFC4DD",
+         "cullingMask": -1, "depth": 1},
+    ])
+    camera["position"][2] = -10
+    frame = {"piece": "photo_frame", "overrides": {
+        "BtnSave": {"SaveImg": {"cap": {"object": capture_path, "component": "Capture"}}},
+        "BtnClose": {"CloseCapture": {"gr_button": buttons_path}}}}
+    return [camera, frame, {"piece": "celebration"}]
 
 
 def finish_objects(handler, at, smile=None, size=1):
@@ -192,11 +211,19 @@ def rest_at_scale_one(o):
         rest_at_scale_one(child)
 
 
+def write_json(target, data):
+    with open(target, "w", encoding="utf-8") as out:
+        json.dump(data, out, indent=2)
+        out.write("\n")
+    print("wrote", os.path.relpath(target, ROOT))
+
+
+def write_piece(name, tree):
+    rest_at_scale_one(tree)
+    write_json(os.path.join(ROOT, "data", "pieces", name + ".json"), tree)
+
+
 def write_scene(name, scene):
     for o in scene["objects"]:
         rest_at_scale_one(o)
-    target = os.path.join(ROOT, "data", "scenes", name + ".json")
-    with open(target, "w", encoding="utf-8") as out:
-        json.dump(scene, out, indent=2)
-        out.write("\n")
-    print("wrote", os.path.relpath(target, ROOT))
+    write_json(os.path.join(ROOT, "data", "scenes", name + ".json"), scene)

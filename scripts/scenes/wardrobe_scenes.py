@@ -2,10 +2,16 @@
 """Writes the wardrobe scenes: "Play7" (the dress-up that ends the game, with its end menus)
 and "Play8" (the free wardrobe), which share every object but the end menus and the end check.
 
-Usage: scripts/scenes/wardrobe_scenes.py        writes data/scenes/Play7.json and Play8.json
+Usage: scripts/scenes/wardrobe_scenes.py        writes data/scenes/Play7.json and Play8.json, and
+                                                 the pieces they share (data/pieces): wardrobe,
+                                                 wardrobe_baby, flying_clothes, photo_frame and
+                                                 celebration
 
 The camera, the scene sound player, the home button, the quit dialog and the baby are the
-shared pieces (data/pieces), so every scene frames, sounds and pauses alike. The layers, items and buttons follow the
+shared pieces (data/pieces), so every scene frames, sounds and pauses alike; what only the two
+wardrobe scenes share is written once as pieces too: the baby in its clothes layers
+("wardrobe_baby"), the flying items ("flying_clothes", "Pieces") and the wardrobe's buttons and
+item strip ("wardrobe", "GrBT"). The layers, items and buttons follow the
 pictures of scripts/art/dressup_props.py (frames listed there and in data/art/README.md).
 """
 
@@ -16,7 +22,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
 from scene_kit import (sprite, press, obj, usual_objects, baby_at, item_list,  # noqa: E402
-                       slot_button, photo_objects, finish_objects, write_scene)
+                       slot_button, photo_placements, write_photo_pieces, finish_objects, write_piece,
+                       write_scene)
 
 BABY_X = -0.5
 BODY_Y = -0.45
@@ -79,7 +86,7 @@ CATEGORIES = [
 OPENERS = ["ShowPanelAo", "ShowPanelQuan", "ShowPanelNo", "ShowPanelGiay", "ShowPanelDochoi"]
 
 
-def pieces():
+def flying_clothes():
     """One hidden flying piece per layer; item buttons clone them."""
     out = []
     for panel, _, target, _, _, _, _ in CATEGORIES:
@@ -146,21 +153,10 @@ def end_menus():
     return [card, row]
 
 
-def scene(is_end):
-    objects = usual_objects(background="art/bg/stage.svg")
-    baby_at(objects, BABY_X, BODY_Y, HEAD_Y, wardrobe_layers())
-    controller = next(o for o in objects if o.get("name") == "Controller")
-    controller["components"] = [
-        {"type": "ButtonControl"},
-        {"type": "ControlShow5", "BTShowAll": "/GrBT/BTShowAll", "GrIcons": "/GrBT/GrIcons", "Canvas": "/GrBT/Canvas",
-         "Panel_Ao": "/GrBT/Canvas/Strip/Panel_Ao", "Panel_Quan": "/GrBT/Canvas/Strip/Panel_Quan",
-         "Panel_No": "/GrBT/Canvas/Strip/Panel_No", "Panel_Giay": "/GrBT/Canvas/Strip/Panel_Giay",
-         "Panel_Dochoi": "/GrBT/Canvas/Strip/Panel_Dochoi", "isEnd": is_end,
-         "menu1": "/menu1" if is_end else None, "menu2": "/menu2" if is_end else None},
-        {"type": "Animator", "controller": "anim/wardrobe_intro.json"},
-    ]
-    home = next(o for o in objects if o.get("piece") == "home_button")
-    objects.remove(home)
+def wardrobe(home):
+    """The wardrobe's controls ("GrBT", hidden while a photo is shown): the home button, the
+    camera button, the button that brings all categories back, the category icons and the item
+    strip with a panel of item buttons per category."""
     show_all = obj("BTShowAll", (ICON_X, ICON_YS[0]), [
         sprite("art/dressup/btn_all.svg", "UI", 4), {"type": "CircleCollider2D", "radius": 0.75},
         press("/Controller", "ShowGrIcons"),
@@ -171,13 +167,40 @@ def scene(is_end):
          "renderTexture": {"width": 480, "height": 640}, "Khunghinh": "/Khunghinh", "eff": "template:play1_stars",
          "ani": {"object": "/Celebrate", "component": "Animator"}, "popupFinish": "/FinishPopup", "GrBT": "/GrBT"},
     ], scale=0.75)
-    group = obj("GrBT", (0, 0), [], children=[home, camera_button, show_all, icons(), panels()])
+    return obj("GrBT", (0, 0), [], children=[home, camera_button, show_all, icons(), panels()])
+
+
+def write_shared_pieces():
+    baby = baby_at({"piece": "baby", "name": "Baby"}, BABY_X, BODY_Y, HEAD_Y, wardrobe_layers())
+    write_piece("wardrobe_baby", baby)
+    write_piece("flying_clothes", flying_clothes())
+    write_piece("wardrobe", wardrobe({"piece": "home_button"}))
+    write_photo_pieces()
+
+
+def scene(is_end):
+    objects = usual_objects(background="art/bg/stage.svg")
+    baby = next(i for i, o in enumerate(objects) if o.get("piece") == "baby")
+    objects[baby] = {"piece": "wardrobe_baby"}
+    controller = next(o for o in objects if o.get("name") == "Controller")
+    controller["components"] = [
+        {"type": "ButtonControl"},
+        {"type": "ControlShow5", "BTShowAll": "/GrBT/BTShowAll", "GrIcons": "/GrBT/GrIcons", "Canvas": "/GrBT/Canvas",
+         "Panel_Ao": "/GrBT/Canvas/Strip/Panel_Ao", "Panel_Quan": "/GrBT/Canvas/Strip/Panel_Quan",
+         "Panel_No": "/GrBT/Canvas/Strip/Panel_No", "Panel_Giay": "/GrBT/Canvas/Strip/Panel_Giay",
+         "Panel_Dochoi": "/GrBT/Canvas/Strip/Panel_Dochoi", "isEnd": is_end,
+         "menu1": "/menu1" if is_end else None, "menu2": "/menu2" if is_end else None},
+        {"type": "Animator", "controller": "anim/wardrobe_intro.json"},
+    ]
+    # the home button is the wardrobe's
+    objects.remove(next(o for o in objects if o.get("piece") == "home_button"))
     objects.extend([
         obj("StripPlace", (0, STRIP_Y), []),
-        pieces(),
-        group,
+        {"piece": "flying_clothes"},
+        {"piece": "wardrobe"},
     ])
-    objects.extend(photo_objects(camera_at=(BABY_X, 0.75), camera_size=3.1, capture_path="/GrBT/BtnCamera"))
+    objects.extend(photo_placements(camera_at=(BABY_X, 0.75), camera_size=3.1, capture_path="/GrBT/BtnCamera",
+                                    buttons_path="/GrBT"))
     # the finish control: as large as the other buttons here, in the one free corner left of the baby's shoes,
     # above the item strip and below the curtain's tie-back
     objects.extend(finish_objects("Home", at=(-2.35, -2.2), size=0.75))
@@ -191,6 +214,7 @@ def scene(is_end):
 
 
 def main():
+    write_shared_pieces()
     write_scene("Play7", scene(True))
     write_scene("Play8", scene(False))
 

@@ -1,12 +1,18 @@
-// The game's scenes written with pieces play exactly as the same scenes written out object by
-// object: both copies are kept under tests/data/piece_conversion (the written-out scenes as they
-// were, the scenes and pieces that replaced them), each run headless on the game's own art,
-// sounds and templates, and the dumps compared whole.
+// The game's scenes written with pieces play exactly as the same scenes did before: each step
+// that moved shared trees into pieces keeps both copies under tests/data/piece_conversion/<step>
+// (before/: the scenes as they were; after/: the scenes that replaced them; pieces/: the pieces
+// both place), each scene run headless on the game's own art, sounds and templates, and the
+// dumps compared whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
@@ -48,33 +54,66 @@ class DataFolder {
   fs::path dir_;
 };
 
-// The run's dump with the data folder's own name taken out of the log.
-json playIn(const DataFolder& data, const std::string& scene, const fs::path& input) {
+// The run's dump on one seed (the cheers are drawn at random), with what differs between two
+// runs of the same data taken out: the data folder's own name and the clock time in a photo's name.
+json playIn(const DataFolder& data, const std::string& scene, const fs::path& input, double seconds) {
   walkthrough::Player player(scene);
-  json dump = player.play(4, input.string(), "--data '" + data.path().string() + "'");
-  for (json& line : dump["log"]) {
-    std::string text = line.get<std::string>();
-    for (size_t at; (at = text.find(data.path().string())) != std::string::npos;)
-      text.replace(at, data.path().string().size(), "DATA");
-    line = text;
-  }
-  return dump;
+  const std::string dump =
+      player.play(seconds, input.string(), "--seed 7 --data '" + data.path().string() + "'").dump();
+  static const std::regex photoTime("Pimbletot:_[0-9]{14}");
+  std::string text = std::regex_replace(dump, photoTime, "Pimbletot:_TIME");
+  for (size_t at; (at = text.find(data.path().string())) != std::string::npos;)
+    text.replace(at, data.path().string().size(), "DATA");
+  return json::parse(text);
 }
 
-TEST(ScenesWithPieces, PlayAsTheirWrittenOutObjects) {
-  const DataFolder written("written", kFixture / "flat", kFixture / "placed" / "pieces");
-  const DataFolder placed("placed", kFixture / "placed" / "scenes", kFixture / "placed" / "pieces");
-  // The back key opens the quit dialog where there is one, and a tap lands on whatever is there.
-  const fs::path input = written.path() / "back.input";
-  std::ofstream(input) << "at 1 back\nat 2 tap 1.2 0.75\nat 3 back\n";
-  for (const auto& entry : fs::directory_iterator(kFixture / "flat")) {
-    const std::string scene = entry.path().stem().string();
-    SCOPED_TRACE(scene);
-    const json before = playIn(written, scene, input);
-    const json after = playIn(placed, scene, input);
-    ASSERT_FALSE(before["objects"].empty());
-    EXPECT_TRUE(before == after) << "what the pieces changed:\n" << json::diff(before, after).dump(1);
+// The time of a walkthrough's last step, the one that leaves its scene.
+double lastStep(const fs::path& input) {
+  std::ifstream in(input);
+  double last = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string at;
+    double seconds = 0;
+    if (words >> at >> seconds && at == "at") last = std::max(last, seconds);
   }
+  return last;
+}
+
+// How a step's scenes are played: the input file and the seconds to run.
+using Play = std::function<std::pair<fs::path, double>(const std::string& scene)>;
+
+void expectSameRuns(const std::string& step, const Play& play) {
+  const fs::path fixture = kFixture / step;
+  const DataFolder before(step + "-before", fixture / "before", fixture / "pieces");
+  const DataFolder after(step + "-after", fixture / "after", fixture / "pieces");
+  for (const auto& entry : fs::directory_iterator(fixture / "before")) {
+    const std::string scene = entry.path().stem().string();
+    SCOPED_TRACE(step + "/" + scene);
+    const auto [input, seconds] = play(scene);
+    const json was = playIn(before, scene, input, seconds);
+    const json is = playIn(after, scene, input, seconds);
+    ASSERT_FALSE(was["objects"].empty());
+    EXPECT_TRUE(was == is) << "what the pieces changed:\n" << json::diff(was, is).dump(1);
+  }
+}
+
+// The camera, the quit dialog, the scene sound player, the home button and the baby: the back
+// key opens the quit dialog where there is one, and a tap lands on whatever is there.
+TEST(ScenesWithPieces, PlayAsTheirWrittenOutObjects) {
+  const fs::path input = fs::temp_directory_path() / ("pimble-pieces-back-" + std::to_string(::getpid()) + ".input");
+  std::ofstream(input) << "at 1 back\nat 2 tap 1.2 0.75\nat 3 back\n";
+  expectSameRuns("shared_parts", [&](const std::string&) { return std::pair{input, 4.0}; });
+  fs::remove(input);
+}
+
+// The wardrobe, its baby and flying items, the photo frame, the celebration and the care levels'
+// finish: each level plays its own walkthrough up to the step that leaves it, every part shown.
+TEST(ScenesWithPieces, LevelsPlayTheirWalkthroughsAsBefore) {
+  expectSameRuns("level_parts", [](const std::string& scene) {
+    const fs::path input = walkthrough::inputFor(scene);
+    return std::pair{input, lastStep(input) - 0.1};
+  });
 }
 
 }  // namespace
