@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/media/png.h"
+#include "engine/net/redirect_rule.h"
 #include "support/http_test_server.h"
 
 namespace pimble {
@@ -160,6 +161,46 @@ TEST_F(HttpClientTest, FailuresGiveAnErrorResult) {
 TEST_F(HttpClientTest, RedirectToAnotherSchemeIsRefused) {
   server_.serveRedirect("/to-file", "file:///etc/hostname");
   EXPECT_FALSE(fetch(server_.url("/to-file")).ok);
+}
+
+// The same machine under another name is another host: a redirect there fails the download.
+TEST_F(HttpClientTest, RedirectToAnotherHostFailsTheDownload) {
+  server_.serveText("/end", "arrived");
+  server_.serveRedirect("/elsewhere", "http://localhost:" + std::to_string(server_.port()) + "/end");
+  const HttpResult result = fetch(server_.url("/elsewhere"));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("another host"), std::string::npos) << result.error;
+  EXPECT_EQ(server_.hits("/end"), 0);
+  EXPECT_TRUE(result.text.empty());
+}
+
+TEST(RedirectRuleTest, OnlyTheSameHostAndNeverDownToPlainHttp) {
+  const struct {
+    const char* from;
+    const char* to;
+    const char* refusal;  // a part of the reason, or null when the hop may be followed
+  } cases[] = {
+      {"https://maker.example/a", "https://maker.example/b", nullptr},
+      {"https://maker.example/a", "https://MAKER.example:8443/b", nullptr},
+      {"http://maker.example/a", "https://maker.example/b", nullptr},
+      {"http://maker.example/a", "http://maker.example:8080/b", nullptr},
+      {"https://maker.example/a", "http://maker.example/b", "HTTPS to HTTP"},
+      {"https://maker.example/a", "https://tracker.example/b", "another host"},
+      {"https://maker.example/a", "https://maker.example.tracker.example/b", "another host"},
+      {"http://127.0.0.1:80/a", "http://localhost:80/b", "another host"},
+      {"https://maker.example/a", "http://tracker.example/b", "HTTPS to HTTP"},
+      {"https://maker.example/a", "file:///etc/passwd", "not supported"},
+      {"https://maker.example/a", "ftp://maker.example/x", "not supported"},
+      {"https://maker.example/a", "not an address", "unusable"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+    const std::optional<std::string> refusal = redirectRefusal(c.from, c.to);
+    ASSERT_EQ(refusal.has_value(), c.refusal != nullptr) << refusal.value_or("");
+    if (c.refusal) {
+      EXPECT_NE(refusal->find(c.refusal), std::string::npos) << *refusal;
+    }
+  }
 }
 
 TEST_F(HttpClientTest, SlowServersRunIntoTheTotalTimeOut) {

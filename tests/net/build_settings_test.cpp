@@ -62,5 +62,15 @@ TEST(BuildSettings, ServerComesFromTheOptionThenTheEnvironmentThenTheFile) {
   std::filesystem::remove_all(dir);
 }
 
+// The connectivity probe is one more request to the maker's server: moving the server base moves
+// it too, so no other party hears from a device running the game's own data.
+TEST(BuildSettings, TheGamesProbeGoesToTheMakersOwnServer) {
+  RunOptions options;
+  options.server = "http://127.0.0.1:9/maker";
+  const BuildSettings s = readBuildSettings(options, PIMBLE_GAME_DATA_DIR);
+  const std::string probe = s.address("probeAddress");
+  EXPECT_EQ(probe.rfind("http://127.0.0.1:9/maker/", 0), 0u) << probe;
+}
+
 }  // namespace
 }  // namespace pimble

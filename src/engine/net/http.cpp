@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/media/png.h"
+#include "engine/net/redirect_rule.h"
 
 namespace pimble {
 namespace {
@@ -50,6 +51,8 @@ bool hasNetworkInterfaceUp() {
 struct HttpClient::Request {
   uint64_t id = 0;
   BodyKind kind = BodyKind::Text;
+  std::string url;  // where the current transfer goes; redirects change it
+  long redirects = 0;
   Callback done;
   EasyHandle easy;                     // null once the transfer is over or if it never started
   std::optional<std::string> refused;  // set when the request failed before it could start
@@ -105,9 +108,8 @@ struct HttpClient::State {
     set(CURLOPT_ERRORBUFFER, request.errorText);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
-    set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    // Redirects are followed here, one hop at a time, so each hop can be checked first.
+    set(CURLOPT_FOLLOWLOCATION, 0L);
     set(CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
     set(CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
     set(CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytesPerSec);
@@ -119,12 +121,19 @@ struct HttpClient::State {
     return std::nullopt;
   }
 
-  HttpResult finish(Request& request, CURLcode code) {
+  // The result of a finished transfer, or nullopt when it was a redirect that is now followed.
+  std::optional<HttpResult> finish(Request& request, CURLcode code) {
     CURL* easy = request.easy.get();
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    std::optional<std::string> location;
+    if (code == CURLE_OK && status >= 300 && status <= 399) {
+      char* target = nullptr;
+      if (curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target) == CURLE_OK && target) location = target;
+    }
     curl_multi_remove_handle(multi, easy);
     request.easy.reset();
+    if (location) return follow(request, *location, static_cast<int>(status));
 
     if (request.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       return failure("response larger than " + std::to_string(request.maxBody) + " bytes",
@@ -151,6 +160,22 @@ struct HttpClient::State {
     return result;
   }
 
+  std::optional<HttpResult> follow(Request& request, const std::string& target, int status) {
+    if (request.redirects >= kMaxRedirects)
+      return failure("too many redirects (more than " + std::to_string(kMaxRedirects) + ")", status);
+    if (std::optional<std::string> refusal = redirectRefusal(request.url, target)) return failure(*refusal, status);
+    ++request.redirects;
+    request.url = target;
+    request.body.clear();
+    request.bodyTooLarge = false;
+    request.errorText[0] = '\0';
+    if (std::optional<std::string> refused = start(request, target)) {
+      request.easy.reset();
+      return failure(*refused);
+    }
+    return std::nullopt;
+  }
+
   HttpSettings settings;
   CURLM* multi = nullptr;
   std::map<uint64_t, std::unique_ptr<Request>> requests;
@@ -172,6 +197,7 @@ uint64_t HttpClient::get(const std::string& url, BodyKind kind, Callback done) {
   request->id = state_->nextId++;
   request->kind = kind;
   request->done = std::move(done);
+  request->url = url;
   request->refused = state_->start(*request, url);
   if (request->refused) request->easy.reset();
   const uint64_t id = request->id;
@@ -201,7 +227,8 @@ void HttpClient::poll() {
       const CURLcode code = message->data.result;  // the message dies with the handle removal
       Request* request = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
-      if (request) finished.emplace_back(request->id, state.finish(*request, code));
+      if (!request) continue;
+      if (std::optional<HttpResult> result = state.finish(*request, code)) finished.emplace_back(request->id, std::move(*result));
     }
   }
 

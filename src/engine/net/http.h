@@ -1,6 +1,8 @@
 #pragma once
 // Non-blocking HTTP GET on libcurl's multi interface. The game polls it once per frame from
-// its own thread; no threads are started and every callback runs inside poll().
+// its own thread; no threads are started and every callback runs inside poll(). Redirects are
+// followed up to five hops, each only to the same host and never from HTTPS to HTTP (see
+// redirect_rule.h); any other redirect fails the request like a failed download.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
