@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
+
+#include "support/recording_disk.h"
 
 namespace pimble {
 namespace {
@@ -301,6 +305,86 @@ TEST_F(FilePreferencesTest, UnreadableFileIsNeverWrittenOverEvenWhenTheRewriteFa
   const auto aside = setAsideFiles();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(readBytes(aside[0]), damaged);
+}
+
+// ---- What a save asks of the disk ----------------------------------------------------------------
+
+using Step = test::RecordingDisk::Step;
+
+// Without both syncs a power cut right after the save can bring the file back empty.
+TEST_F(FilePreferencesTest, ASaveSyncsTheStagingFileBeforeTheRenameAndTheFolderAfterIt) {
+  test::RecordingDisk disk;
+  FilePreferences prefs(path_, disk);
+  disk.clearSteps();
+  prefs.setInt("a", 1);
+  ASSERT_TRUE(prefs.flush());
+  const std::string staging = path_ + ".tmp", dir = dir_.string();
+  EXPECT_EQ(disk.steps(), (std::vector<Step>{{"open", staging, true},
+                                             {"write", staging, true},
+                                             {"fsync", staging, true},
+                                             {"close", staging, true},
+                                             {"rename", staging + " -> " + path_, true},
+                                             {"open", dir, true},
+                                             {"fsync", dir, true},
+                                             {"close", dir, true}}));
+}
+
+TEST_F(FilePreferencesTest, ASaveRefusedAtAnyStepIsNeverReportedAsDoneAndLeavesTheFileAsItWas) {
+  { FilePreferences(path_).setInt("a", 1); }
+  const std::string before = readBytes(path_);
+  const struct {
+    const char* call;
+    int error;
+  } cases[] = {{"open", EROFS}, {"write", ENOSPC}, {"fsync", EIO}, {"rename", EROFS}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.call);
+    test::RecordingDisk disk;
+    disk.fail(c.call, c.error);
+    FilePreferences prefs(path_, disk, std::chrono::hours(1));
+    prefs.setInt("a", 2);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_EQ(prefs.getInt("a"), 2);
+    EXPECT_EQ(readBytes(path_), before);
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+    const std::vector<std::string> problems = prefs.takeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(std::strerror(c.error)), std::string::npos) << problems[0];
+  }
+}
+
+// A full disk and a read-only folder: nothing else changes, yet the values land once the disk
+// takes them again, and the refusal is logged once however often it was tried meanwhile.
+TEST_F(FilePreferencesTest, ARefusedSaveIsTriedAgainUntilItLands) {
+  const struct {
+    const char* name;
+    const char* call;
+    int error;
+  } cases[] = {{"full disk", "write", ENOSPC}, {"read-only folder", "open", EROFS}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path_);
+    test::RecordingDisk disk;
+    disk.fail(c.call, c.error);
+    FilePreferences prefs(path_, disk, std::chrono::milliseconds(10));
+    prefs.setInt("level", 3);
+    EXPECT_FALSE(prefs.flush());
+    const auto refusedSaves = [&] {
+      const std::vector<Step> steps = disk.steps();
+      return std::count_if(steps.begin(), steps.end(), [](const Step& s) { return !s.ok; });
+    };
+    for (int wait = 0; wait < 500 && refusedSaves() < 4; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(refusedSaves(), 4) << "no retries while nothing changed";
+    EXPECT_FALSE(fs::exists(path_));
+    const std::vector<std::string> problems = prefs.takeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(std::strerror(c.error)), std::string::npos) << problems[0];
+
+    disk.heal();
+    for (int wait = 0; wait < 500 && !fs::exists(path_); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(FilePreferences(path_, systemDisk()).entries(), (Entries{{"level", 3}}));
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_TRUE(prefs.takeProblems().empty());
+  }
 }
 
 // ---- Where the file lives ----------------------------------------------------------------------

@@ -62,8 +62,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   const ProjectSettings settings = readProjectSettings(dataDir, settingsError);
   std::vector<std::string> setupProblems;
   EngineServices services = makeGameServices(o, dataDir, &setupProblems);
-  auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
-  const std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
+  const std::vector<std::string> prefsProblems = services.preferences->takeProblems();
   // The window draws SVG pictures again at its own density; it needs to know which textures
   // came from which file. Pictures rasterised in an earlier run, at either density, come from
   // the user's cache folder.

@@ -102,8 +102,7 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
 
   std::vector<std::string> setupProblems;
   EngineServices services = makeHeadlessServices(o, dataDir, &setupProblems);
-  auto* files = dynamic_cast<FilePreferences*>(services.preferences.get());
-  std::vector<std::string> prefsProblems = files ? files->problems() : std::vector<std::string>{};
+  const std::vector<std::string> prefsProblems = services.preferences->takeProblems();
   if (!o.picturesDir.empty())  // photos land in the folder as on the desktop; addresses are only recorded
     services.device = std::make_unique<DesktopDevice>(o.picturesDir, [](const std::string&) { return true; });
   // The scripted ads need the engine's journal and clock, so they are attached once it exists.

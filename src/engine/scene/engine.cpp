@@ -190,6 +190,8 @@ void Engine::frame(float realSeconds) {
   audio_->update(realSeconds);
   http_->poll();
   ads_->update(realSeconds);
+  // A save the disk refused happens on the preference writer's own time; it is logged here.
+  for (const std::string& problem : prefs_->takeProblems()) log("preferences: " + problem);
   endOfFrame();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "engine/storage/durable_file.h"
 #include "engine/storage/preferences_disk.h"
 
 namespace pimble {
@@ -45,16 +46,17 @@ std::vector<std::pair<std::string, int32_t>> MemoryPreferences::entries() const 
   return sortedEntries(values_);
 }
 
-FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
+FilePreferences::FilePreferences(std::string path, Disk& disk, std::chrono::milliseconds retryPeriod)
+    : path_(std::move(path)), disk_(disk), retryPeriod_(retryPeriod) {
   if (path_.empty()) {
-    problems_.push_back("no preferences file: values last only for this run");
+    noteProblem("no preferences file: values last only for this run");
     return;
   }
   load();
   try {
     writer_ = std::thread([this] { writerLoop(); });
   } catch (const std::exception& e) {
-    problems_.push_back(std::string("no preference writer thread, saving as values change: ") + e.what());
+    noteProblem(std::string("no preference writer thread, saving as values change: ") + e.what());
   }
   if (!writer_.joinable() && changes_ > savedChanges_) {
     std::unique_lock lock(mutex_);
@@ -74,17 +76,17 @@ FilePreferences::~FilePreferences() {
 
 void FilePreferences::load() {
   // Only a write killed before its rename leaves this behind; the real file is still whole.
-  ::unlink(stagingPathFor(path_).c_str());
+  disk_.unlink(stagingPathFor(path_).c_str());
 
   FileContents file = readFileBounded(path_, kMaxFileBytes);
   if (file.status == FileContents::Status::Missing) return;
   if (file.status == FileContents::Status::Failed) {
-    problems_.push_back("could not read preferences, starting from nothing: " + file.error);
+    noteProblem("could not read preferences, starting from nothing: " + file.error);
   } else {
-    if (file.status == FileContents::Status::Cut) problems_.push_back(file.error);
+    if (file.status == FileContents::Status::Cut) noteProblem(file.error);
     ParsedPreferences parsed = parsePreferences(file.bytes);
     values_ = std::move(parsed.values);
-    for (auto& problem : parsed.problems) problems_.push_back(path_ + ": " + problem);
+    for (auto& problem : parsed.problems) noteProblem(path_ + ": " + problem);
     if (parsed.problems.empty() && file.status == FileContents::Status::Read) return;
   }
   // Keep the original now, before anything could write over it, then save what was read so
@@ -92,7 +94,7 @@ void FilePreferences::load() {
   mustSetFileAside_ = true;
   std::string note;
   if (!keepDamagedFile(note)) lastWriteFailure_ = note;
-  if (!note.empty()) problems_.push_back(note);
+  if (!note.empty()) noteProblem(note);
   ++changes_;
 }
 
@@ -101,7 +103,7 @@ void FilePreferences::load() {
 bool FilePreferences::keepDamagedFile(std::string& note) {
   if (!mustSetFileAside_) return true;
   std::string error;
-  auto asideName = setFileAside(path_, error);
+  auto asideName = setFileAside(path_, error, disk_);
   if (!asideName) {
     note = "not writing over the unreadable file: " + error;
     return false;
@@ -141,8 +143,21 @@ std::vector<std::string> FilePreferences::problems() const {
   return problems_;
 }
 
+std::vector<std::string> FilePreferences::takeProblems() {
+  if (problemCount_.load(std::memory_order_acquire) == problemsTaken_) return {};
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> fresh(problems_.begin() + static_cast<std::ptrdiff_t>(problemsTaken_), problems_.end());
+  problemsTaken_ = problems_.size();
+  return fresh;
+}
+
 bool FilePreferences::flush() {
   std::unique_lock lock(mutex_);
+  if (lastSaveFailed_ && changes_ == savedChanges_ && !path_.empty()) {
+    ++changes_;  // the values the failed save held still need saving
+    if (writer_.joinable()) changed_.notify_one();
+    else saveOnce(lock);
+  }
   const uint64_t target = changes_;
   saved_.wait(lock, [&] { return savedChanges_ >= target; });
   return !lastSaveFailed_;
@@ -150,9 +165,18 @@ bool FilePreferences::flush() {
 
 void FilePreferences::writerLoop() {
   std::unique_lock lock(mutex_);
+  auto due = [&] { return stopping_ || changes_ > savedChanges_; };
   while (true) {
-    changed_.wait(lock, [&] { return stopping_ || changes_ > savedChanges_; });
-    if (changes_ == savedChanges_) return;  // stopping, and everything is saved
+    if (!lastSaveFailed_) {
+      changed_.wait(lock, due);
+    } else if (!changed_.wait_for(lock, retryPeriod_, due)) {
+      saveOnce(lock);  // nothing changed, but what the failed save held is still not on disk
+      continue;
+    }
+    if (changes_ == savedChanges_) {  // stopping: a failed save gets one last try
+      if (lastSaveFailed_) saveOnce(lock);
+      return;
+    }
     saveOnce(lock);
   }
 }
@@ -166,12 +190,12 @@ void FilePreferences::saveOnce(std::unique_lock<std::mutex>& lock) {
     // mustSetFileAside_ belongs to whoever saves: load(), then one saveOnce at a time.
     std::string note, error;
     const bool mayWrite = keepDamagedFile(note);
-    const bool written = mayWrite && replaceFileDurably(path_, contents, error);
+    const bool written = mayWrite && replaceFileDurably(path_, stagingPathFor(path_), contents, error, disk_);
     lock.lock();
     if (!mayWrite) {
       noteWriteFailure(note);
     } else {
-      if (!note.empty()) problems_.push_back(note);
+      if (!note.empty()) noteProblem(note);
       if (written) {
         lastWriteFailure_.clear();
         failed = false;
@@ -193,8 +217,13 @@ void FilePreferences::saveOnce(std::unique_lock<std::mutex>& lock) {
 
 void FilePreferences::noteWriteFailure(std::string message) {
   if (message == lastWriteFailure_) return;
-  problems_.push_back(message);
-  lastWriteFailure_ = std::move(message);
+  lastWriteFailure_ = message;
+  noteProblem(std::move(message));
+}
+
+void FilePreferences::noteProblem(std::string message) {
+  problems_.push_back(std::move(message));
+  problemCount_.store(problems_.size(), std::memory_order_release);
 }
 
 std::string defaultPreferencesPath() {

@@ -10,85 +10,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/storage/durable_file.h"
+
 namespace pimble {
 namespace {
 
 std::string describeErrno(std::string_view what, const std::string& path) {
   const int code = errno;
   return std::string(what) + " " + path + ": " + std::system_category().message(code);
-}
-
-std::string directoryOf(const std::string& path) {
-  std::string parent = std::filesystem::path(path).parent_path().string();
-  return parent.empty() ? "." : parent;
-}
-
-// Makes a rename or a new entry in dir survive power loss. Some file systems cannot sync a
-// directory (EINVAL); there is nothing more to do on those.
-bool syncDirectory(const std::string& dir, std::string& error) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) {
-    error = describeErrno("open directory", dir);
-    return false;
-  }
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-  if (!synced) error = describeErrno("fsync directory", dir);
-  ::close(fd);
-  return synced;
-}
-
-bool isDirectory(const std::string& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool makeDirectories(const std::string& dir, std::string& error) {
-  if (isDirectory(dir)) return true;
-  std::filesystem::path sofar;
-  for (const auto& part : std::filesystem::path(dir)) {
-    sofar /= part;
-    const std::string current = sofar.string();
-    if (isDirectory(current)) continue;
-    if (::mkdir(current.c_str(), 0700) != 0) {
-      error = describeErrno("create directory", current);
-      return false;
-    }
-    if (!syncDirectory(directoryOf(current), error)) return false;
-  }
-  return true;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-// Writes and syncs the staging file; on failure removes it again.
-bool writeStagingFile(const std::string& staging, std::string_view contents, std::string& error) {
-  const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = describeErrno("create", staging);
-    return false;
-  }
-  bool ok = writeAll(fd, contents);
-  if (!ok) error = describeErrno("write", staging);
-  if (ok && ::fsync(fd) != 0) {
-    error = describeErrno("fsync", staging);
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    error = describeErrno("close", staging);
-    ok = false;
-  }
-  if (!ok) ::unlink(staging.c_str());
-  return ok;
 }
 
 }  // namespace
@@ -148,24 +77,7 @@ FileContents readFileBounded(const std::string& path, size_t maxBytes) {
 
 std::string stagingPathFor(const std::string& path) { return path + ".tmp"; }
 
-bool replaceFileDurably(const std::string& path, std::string_view contents, std::string& error) {
-  if (path.empty()) {
-    error = "no file path given";
-    return false;
-  }
-  const std::string dir = directoryOf(path);
-  if (!makeDirectories(dir, error)) return false;
-  const std::string staging = stagingPathFor(path);
-  if (!writeStagingFile(staging, contents, error)) return false;
-  if (::rename(staging.c_str(), path.c_str()) != 0) {
-    error = describeErrno("rename over", path);
-    ::unlink(staging.c_str());
-    return false;
-  }
-  return syncDirectory(dir, error);
-}
-
-std::optional<std::string> setFileAside(const std::string& path, std::string& error) {
+std::optional<std::string> setFileAside(const std::string& path, std::string& error, Disk& disk) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return std::string();
   const std::string base = path + ".corrupt-" + std::to_string(std::time(nullptr));
@@ -177,13 +89,14 @@ std::optional<std::string> setFileAside(const std::string& path, std::string& er
       if (errno == ENOENT) return std::string();
       // No hard links here: move the file instead, again only to a name not yet taken.
       if (::lstat(name.c_str(), &st) == 0) continue;
-      if (::rename(path.c_str(), name.c_str()) != 0) {
+      if (disk.renameNoReplace(path.c_str(), name.c_str()) != 0) {
+        if (errno == EEXIST) continue;
         error = describeErrno("move aside", path);
         return std::nullopt;
       }
     }
     std::string syncError;
-    syncDirectory(directoryOf(path), syncError);  // the copy exists either way; best effort
+    syncDirectory(directoryOf(path), syncError, disk);  // the copy exists either way; best effort
     return name;
   }
   error = "no free name to set " + path + " aside";

@@ -1,10 +1,11 @@
 #pragma once
-// POSIX file steps behind FilePreferences: a bounded read, a crash-safe replace, and setting a
-// damaged file aside under a fresh name. None of them throws; failures come back as text.
+// POSIX file steps behind FilePreferences: a bounded read, and setting a damaged file aside under a fresh name. None of them throws; failures come back as text.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/disk.h"
 
 namespace pimble {
 
@@ -23,15 +24,10 @@ FileContents readFileBounded(const std::string& path, size_t maxBytes);
 // Where replaceFileDurably stages the new contents. A killed write can leave it behind.
 std::string stagingPathFor(const std::string& path);
 
-// Writes the staging file, fsyncs it, renames it over path and fsyncs the directory, so after a
-// crash path holds either the old or the new contents in full. Missing parent directories are
-// made with mode 0700, the file gets 0600. On failure path is left untouched.
-bool replaceFileDurably(const std::string& path, std::string_view contents, std::string& error);
-
 // Keeps the current file at path under "<path>.corrupt-<unix time>[-n]", never replacing an
 // existing file, and returns that name; an empty name if there was nothing at path. The file
 // also stays at path when the file system allows a hard link, so a crash right after this loses
 // nothing. nullopt (with error set) if it could not be set aside.
-std::optional<std::string> setFileAside(const std::string& path, std::string& error);
+std::optional<std::string> setFileAside(const std::string& path, std::string& error, Disk& disk = systemDisk());
 
 }  // namespace pimble
