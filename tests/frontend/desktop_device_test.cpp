@@ -1,7 +1,12 @@
 // The desktop's device requests: which addresses reach the browser and as what, where photos
 // are written, and which paths are refused.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -9,6 +14,7 @@
 #include "device/sdl/desktop_addresses.h"
 #include "device/sdl/desktop_device.h"
 #include "sdl_test_support.h"
+#include "support/recording_disk.h"
 #include "support/test_engine.h"
 
 namespace pimble {
@@ -158,7 +164,6 @@ TEST(PhotoPaths, PhotosAreWrittenIntoThePicturesFolderWhichIsMadeWhenMissing) {
   const std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 0, 1, 2};
   ASSERT_TRUE(device.writeFile("/mnt/sdcard/Pimbletot:_2024-05-01_10-20-30.png", png));
   EXPECT_EQ(readAll(pictures + "/Pimbletot:_2024-05-01_10-20-30.png"), std::string(png.begin(), png.end()));
-  EXPECT_FALSE(std::filesystem::exists(pictures + "/Pimbletot:_2024-05-01_10-20-30.png.partial"));
   // The game asks by the phone's name whether a photo is there, so it never replaces one.
   EXPECT_TRUE(device.fileExists("/mnt/sdcard/Pimbletot:_2024-05-01_10-20-30.png"));
   EXPECT_FALSE(device.fileExists("/mnt/sdcard/Pimbletot:_2024-05-01_10-20-31.png"));
@@ -170,6 +175,105 @@ TEST(PhotoPaths, PhotosAreWrittenIntoThePicturesFolderWhichIsMadeWhenMissing) {
   home.write("blocked", "x");
   DesktopDevice blocked(home.file("blocked"), [](const std::string&) { return true; });
   EXPECT_FALSE(blocked.writeFile("/mnt/sdcard/a.png", png));
+}
+
+namespace fs = std::filesystem;
+
+const std::string kPhoto = "Pimbletot:_02050903072024.png";
+const std::string kPhonePath = "/mnt/sdcard/" + kPhoto;
+const DesktopDevice::Opener kNoBrowser = [](const std::string&) { return true; };
+
+std::vector<std::string> namesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Links planted at a name a writer could predict (the photo's own, the temporary's of old) are
+// never written through: the file they point at stays as it was.
+TEST(PhotoPaths, APhotoIsNeverWrittenThroughALinkPlantedBesideIt) {
+  testing::TempDir home;
+  const std::string pictures = home.file("Pictures");
+  fs::create_directories(pictures);
+  home.write("precious.txt", "precious");
+  const std::vector<uint8_t> png(5000, 0x42);
+  fs::create_symlink(home.file("precious.txt"), pictures + "/" + kPhoto + ".partial");
+  DesktopDevice device(pictures, kNoBrowser);
+  ASSERT_TRUE(device.writeFile(kPhonePath, png));
+  EXPECT_EQ(readAll(home.file("precious.txt")), "precious");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(pictures + "/" + kPhoto)));
+  EXPECT_EQ(readAll(pictures + "/" + kPhoto), std::string(png.begin(), png.end()));
+
+  // At the photo's own name, a link counts as a photo already there, and is not replaced.
+  for (const std::string target : {"precious.txt", "nowhere.txt"}) {
+    SCOPED_TRACE(target);
+    const std::string name = "Pimbletot:_link-to-" + target + ".png";
+    fs::create_symlink(home.file(target), pictures + "/" + name);
+    EXPECT_TRUE(device.fileExists("/mnt/sdcard/" + name));
+    EXPECT_FALSE(device.writeFile("/mnt/sdcard/" + name, png));
+    EXPECT_TRUE(fs::is_symlink(pictures + "/" + name));
+  }
+  EXPECT_EQ(readAll(home.file("precious.txt")), "precious");
+  EXPECT_FALSE(fs::exists(home.file("nowhere.txt")));
+}
+
+using Step = test::RecordingDisk::Step;
+
+// A photo reported as kept is on the disk: its file synced before it takes its name, the folder
+// synced after, and the move refuses to replace anything.
+TEST(PhotoPaths, APhotoIsSyncedBeforeItTakesItsNameWhichReplacesNothing) {
+  testing::TempDir home;
+  const std::string pictures = home.file("Pictures");
+  fs::create_directories(pictures);
+  test::RecordingDisk disk;
+  DesktopDevice device(pictures, kNoBrowser, disk);
+  ASSERT_TRUE(device.writeFile(kPhonePath, std::vector<uint8_t>(3000, 7)));
+  const std::vector<Step> steps = disk.steps();
+  ASSERT_EQ(steps.size(), 8u);
+  const std::string temporary = steps[0].path;
+  EXPECT_EQ(temporary.rfind(pictures + "/." + kPhoto + ".", 0), 0u) << temporary;
+  EXPECT_EQ(steps, (std::vector<Step>{{"open", temporary, true},
+                                      {"write", temporary, true},
+                                      {"fsync", temporary, true},
+                                      {"close", temporary, true},
+                                      {"renameNoReplace", temporary + " -> " + pictures + "/" + kPhoto, true},
+                                      {"open", pictures, true},
+                                      {"fsync", pictures, true},
+                                      {"close", pictures, true}}));
+  EXPECT_EQ(namesIn(pictures), std::vector<std::string>{kPhoto});
+}
+
+// The disk fills up halfway through the photo, through the test's disk and through a real
+// file-size limit in a child process: nothing is left under the photo's name, nor beside it.
+TEST(PhotoPaths, AWriteThatFailsHalfwayLeavesNothingBehind) {
+  const std::vector<uint8_t> png(200'000, 0x5a);
+  {
+    testing::TempDir home;
+    const std::string pictures = home.file("Pictures");
+    test::RecordingDisk disk;
+    disk.failWritesAfter(70'000, ENOSPC);
+    DesktopDevice device(pictures, kNoBrowser, disk);
+    EXPECT_FALSE(device.writeFile(kPhonePath, png));
+    EXPECT_EQ(namesIn(pictures), std::vector<std::string>{});
+  }
+  testing::TempDir home;
+  const std::string pictures = home.file("Pictures");
+  fs::create_directories(pictures);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // the write then fails with EFBIG instead of a signal
+    const rlimit limit{64 * 1024, 64 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    DesktopDevice device(pictures, kNoBrowser);
+    ::_exit(device.writeFile(kPhonePath, png) ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write past the limit was reported as done";
+  EXPECT_EQ(namesIn(pictures), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/services/device_services.h"
+#include "engine/storage/disk.h"
 
 namespace pimble {
 
@@ -17,13 +18,15 @@ class DesktopDevice : public DeviceServices {
   // SDL_OpenURL: execs the desktop's opener with the address as its one argument.
   static bool openWithSdl(const std::string& address);
 
-  explicit DesktopDevice(std::string picturesFolder, Opener opener = openWithSdl);
+  explicit DesktopDevice(std::string picturesFolder, Opener opener = openWithSdl, Disk& disk = systemDisk());
 
   void openUrl(const std::string& url) override;
   void quit() override { quit_ = true; }
-  // Only the phone's photo path is written (see desktopPathFor), through a temporary file so a
-  // half-written photo never appears.
+  // Only the phone's photo path is written (see desktopPathFor), as a new file that is on the
+  // disk before this returns true and that never replaces anything (writeNewFileDurably). May
+  // run on a worker thread.
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+  // Anything at the name counts, a link to nowhere too: a photo is never written through it.
   bool fileExists(const std::string& path) const override;
   bool isDevice() const override { return true; }
   bool quitRequested() const override { return quit_; }
@@ -33,6 +36,7 @@ class DesktopDevice : public DeviceServices {
  private:
   std::string pictures_;
   Opener opener_;
+  Disk& disk_;
   bool quit_ = false;
 };
 
