@@ -3,6 +3,7 @@
 // size is never trusted: the picture is rasterised again and the entry written anew.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 
@@ -110,6 +111,45 @@ TEST(PictureCache, AFolderThatCannotBeWrittenOnlyCostsTime) {
   const auto t = decodeSvgFile(dir.file("p.svg"), 100, error, &cache);
   ASSERT_TRUE(t) << error;
   EXPECT_EQ(t->width(), 40);
+}
+
+// Pictures of one size and distinct contents, as many window sizes would leave behind.
+Texture plainPicture(uint8_t shade) {
+  Texture t(16, 16);
+  t.setPixels(std::vector<Rgba>(256, Rgba{shade, shade, shade, 255}));
+  return t;
+}
+std::string contentOf(char name) { return std::string("picture ") + name; }
+
+TEST(PictureCache, KeepsWithinItsLimitDroppingTheLeastRecentlyUsedFirst) {
+  testing::TempDir dir;
+  const fs::path folder = dir.path / "pictures";
+  PictureCache sizer(folder);
+  sizer.store(contentOf('x'), plainPicture(1));
+  const uint64_t entryBytes = fs::file_size(sizer.entryPath(contentOf('x'), 16, 16));
+  fs::remove_all(folder);
+
+  const PictureCache cache(folder, 3 * entryBytes);
+  for (char name : {'a', 'b', 'c'}) cache.store(contentOf(name), plainPicture(uint8_t(name)));
+  // Last used 30, 20 and 10 s ago; then a is used again.
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& [name, secondsAgo] : {std::pair{'a', 30}, {'b', 20}, {'c', 10}})
+    fs::last_write_time(cache.entryPath(contentOf(name), 16, 16), now - std::chrono::seconds(secondsAgo));
+  ASSERT_TRUE(cache.load(contentOf('a'), 16, 16));
+  cache.store(contentOf('d'), plainPicture('d'));
+  auto kept = [&](char name) { return fs::exists(cache.entryPath(contentOf(name), 16, 16)); };
+  EXPECT_TRUE(kept('a')) << "used most recently but one";
+  EXPECT_FALSE(kept('b')) << "the least recently used";
+  EXPECT_TRUE(kept('c'));
+  EXPECT_TRUE(kept('d'));
+
+  // A cache opened on a folder an earlier run filled beyond the limit is trimmed at once.
+  const PictureCache smaller(folder, entryBytes);
+  smaller.trim();
+  uint64_t total = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) total += entry.file_size();
+  EXPECT_LE(total, entryBytes);
+  EXPECT_TRUE(kept('d')) << "the newest stays";
 }
 
 TEST(PictureCache, LivesInTheUsersCacheFolder) {

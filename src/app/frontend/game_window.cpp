@@ -68,8 +68,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   // the user's cache folder.
   auto origins = std::make_shared<SvgOrigins>();
   std::shared_ptr<const PictureCache> pictureCache;
-  if (auto folder = userPictureCacheFolder(SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME")))
+  if (auto folder = userPictureCacheFolder(SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"))) {
     pictureCache = std::make_shared<const PictureCache>(*folder);
+    pictureCache->trim();  // what earlier runs left, above the limit, goes before this one adds more
+  }
   addSvgDecoder(*services.assets, origins, pictureCache);
   addTtfFonts(*services.assets);
 

@@ -1,7 +1,11 @@
 #include "device/sdl/picture_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -18,6 +22,9 @@ namespace fs = std::filesystem;
 // Bumped whenever the decoder would draw the same file differently, so old entries stop matching.
 constexpr uint64_t kFormat = 1;
 constexpr char kMagic[8] = {'P', 'I', 'M', 'B', 'L', 'E', 'P', 'X'};
+constexpr const char* kEntryExtension = ".px";
+// A half-written entry this old belongs to a run that ended mid-write.
+constexpr auto kAbandonedWriteAge = std::chrono::minutes(10);
 
 struct Header {
   char magic[8];
@@ -72,12 +79,13 @@ std::string hex(uint64_t v) {
 
 fs::path PictureCache::entryPath(std::string_view content, int width, int height) const {
   const Key k = keyOf(content, width, height);
-  return folder_ / (hex(k.a) + hex(k.b) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".px");
+  return folder_ / (hex(k.a) + hex(k.b) + "-" + std::to_string(width) + "x" + std::to_string(height) + kEntryExtension);
 }
 
 std::shared_ptr<Texture> PictureCache::load(std::string_view content, int width, int height) const {
   if (width <= 0 || height <= 0) return nullptr;
-  std::ifstream in(entryPath(content, width, height), std::ios::binary);
+  const fs::path entry = entryPath(content, width, height);
+  std::ifstream in(entry, std::ios::binary);
   if (!in) return nullptr;
   Header h{};
   if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
@@ -93,6 +101,7 @@ std::shared_ptr<Texture> PictureCache::load(std::string_view content, int width,
   auto texture = std::make_shared<Texture>(width, height);
   texture->setPixels(std::move(pixels));
   texture->takeDirtyRect();  // a fresh picture, not a change
+  ::utimensat(AT_FDCWD, entry.c_str(), nullptr, 0);  // used now: the last entry to go
   return texture;
 }
 
@@ -130,6 +139,41 @@ void PictureCache::store(std::string_view content, const Texture& picture) const
   }
   fs::rename(partial, entry, ec);
   if (ec) fs::remove(partial, ec);
+  trim();
+}
+
+void PictureCache::trim() const {
+  struct Entry {
+    fs::file_time_type used;
+    uint64_t bytes;
+    fs::path path;
+  };
+  std::lock_guard lock(trimming_);
+  std::vector<Entry> entries;
+  uint64_t total = 0;
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code statError;
+    if (!it->is_regular_file(statError)) continue;
+    const fs::file_time_type used = it->last_write_time(statError);
+    const uint64_t bytes = it->file_size(statError);
+    if (statError) continue;
+    const fs::path& path = it->path();
+    if (path.extension() == kEntryExtension) {
+      entries.push_back({used, bytes, path});
+      total += bytes;
+    } else if (path.filename().string().find(".part") != std::string::npos && now - used > kAbandonedWriteAge) {
+      fs::remove(path, statError);
+    }
+  }
+  if (total <= maxBytes_) return;
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+  for (const Entry& e : entries) {
+    if (total <= maxBytes_) break;
+    std::error_code removeError;
+    if (fs::remove(e.path, removeError) || !removeError) total -= e.bytes;
+  }
 }
 
 std::optional<fs::path> userPictureCacheFolder(const char* xdgCacheHome, const char* home) {
