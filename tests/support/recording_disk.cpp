@@ -67,21 +67,21 @@ int RecordingDisk::close(int fd) {
 }
 
 int RecordingDisk::rename(const char* from, const char* to) {
-  std::lock_guard lock(mutex_);
-  if (auto error = refusal("rename")) {
-    errno = *error;
-    return record("rename", std::string(from) + " -> " + to, -1);
-  }
-  return record("rename", std::string(from) + " -> " + to, systemDisk().rename(from, to));
+  return move("rename", from, to, [&] { return systemDisk().rename(from, to); });
 }
 
 int RecordingDisk::renameNoReplace(const char* from, const char* to) {
+  return move("renameNoReplace", from, to, [&] { return systemDisk().renameNoReplace(from, to); });
+}
+
+int RecordingDisk::move(const std::string& call, const char* from, const char* to, const std::function<int()>& real) {
   std::lock_guard lock(mutex_);
-  if (auto error = refusal("renameNoReplace")) {
+  const std::string path = std::string(from) + " -> " + to;
+  if (auto error = refusal(call)) {
     errno = *error;
-    return record("renameNoReplace", std::string(from) + " -> " + to, -1);
+    return record(call, path, -1);
   }
-  return record("renameNoReplace", std::string(from) + " -> " + to, systemDisk().renameNoReplace(from, to));
+  return record(call, path, real());
 }
 
 int RecordingDisk::unlink(const char* path) {

@@ -5,6 +5,7 @@
 // byte budget, as on a disk that fills up halfway through a file. Safe to use from a writer
 // thread while the test reads it.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,7 @@ class RecordingDisk : public Disk {
   // The errno a call must fail with, if any; records the step either way. With the lock held.
   std::optional<int> refusal(const std::string& call);
   int record(const std::string& call, const std::string& path, int result);
+  int move(const std::string& call, const char* from, const char* to, const std::function<int()>& real);
 
   mutable std::mutex mutex_;
   std::vector<Step> steps_;
