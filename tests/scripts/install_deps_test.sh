@@ -55,8 +55,10 @@ for cmakefile in $(find . -name CMakeLists.txt -not -path './build/*' | sort); d
       Threads) ;;  # the C library, which comes with the compiler
       *)
         lower=$(echo "$name" | tr 'A-Z' 'a-z')
+        # Only where the native build looks (the cmake folders under /usr/lib and /usr/share): a
+        # cross toolchain's copy, such as emscripten's own sdl2-config.cmake, serves another build.
         config=$(dpkg -S "*/${name}Config.cmake" "*/${lower}-config.cmake" 2>/dev/null | sed 's/^[^/]*//' |
-                 grep -E "/(${name}Config|${lower}-config)\.cmake$" | head -1 || true)
+                 grep -E "^/usr/(lib(/[^/]+)?|share)/cmake/[^/]+/(${name}Config|${lower}-config)\.cmake$" | head -1 || true)
         if [ -z "$config" ]; then
           fail "find_package($name) in $cmakefile: no installed package has its CMake config (add how to find it here)"
         else
