@@ -4,7 +4,9 @@
 // render targets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/render/camera.h"
 #include "device/sdl/frame_painter.h"
@@ -217,6 +219,47 @@ TEST_F(SdlDrawing, TurnsScalesMirrorsTintsAndTransparencyMatchTheEnginesSoftware
   const Rgba halfPixel = screen->at(int(seeThrough.x), int(seeThrough.y));
   EXPECT_TRUE(testing::near(halfPixel, reference.getPixel(int(seeThrough.x), 999 - int(seeThrough.y)), 2))
       << testing::describe(halfPixel);
+}
+
+// The largest single block SDL asks for while `draw` runs.
+size_t largestSdlAllocation(const std::function<void()>& draw) {
+  static SDL_malloc_func realMalloc;
+  static SDL_calloc_func realCalloc;
+  static SDL_realloc_func realRealloc;
+  static SDL_free_func realFree;
+  static size_t largest;
+  SDL_GetMemoryFunctions(&realMalloc, &realCalloc, &realRealloc, &realFree);
+  largest = 0;
+  // Every block still goes to SDL's own functions, so blocks from before are freed as ever.
+  SDL_SetMemoryFunctions([](size_t n) { return largest = std::max(largest, n), realMalloc(n); },
+                         [](size_t n, size_t size) { return largest = std::max(largest, n * size), realCalloc(n, size); },
+                         [](void* p, size_t n) { return largest = std::max(largest, n), realRealloc(p, n); },
+                         [](void* p) { realFree(p); });
+  draw();
+  SDL_SetMemoryFunctions(realMalloc, realCalloc, realRealloc, realFree);
+  return largest;
+}
+
+TEST_F(SdlDrawing, AHugeScaledSpriteIsDrawnAsFarAsItShowsWithoutAScreenOfItsOwnSize) {
+  open(600, 1000);
+  // A shade scaled far past the screen, and a picture mirrored and cut by two edges at once.
+  auto shade = solidTexture(50, 40, {20, 10, 40, 255});
+  SpriteRenderer& s = addSprite("shade", shade, {0, 0}, "Default", 0);
+  s.object().setLocalScale({14, 28, 1});
+  s.color = {1, 1, 1, 0.5f};
+  SpriteRenderer& q = addSprite("corner", quadrants(40), {2.9f, 4.6f}, "Default", 1);
+  q.object().setLocalScale({-3.3f, 5.1f, 1});
+  size_t largest = largestSdlAllocation([&] { paint(); });
+  EXPECT_LT(largest, size_t(600) * 1000 * 4) << "no surface larger than the screen";
+
+  Texture reference(600, 1000);
+  SoftwareRenderer().renderCamera(**engine, *camera, reference);
+  int differing = 0;
+  for (int y = 0; y < 1000; ++y)
+    for (int x = 0; x < 600; ++x)
+      if (!testing::near(reference.getPixel(x, 999 - y), screen->at(x, y), 6)) ++differing;
+  // The quadrants' inner edges may round a pixel apart.
+  EXPECT_LT(differing, 1500) << differing << " pixels differ";
 }
 
 TEST_F(SdlDrawing, ATextureEditShowsInTheNextFrameAndOnlyTheChangedRectangleIsUploaded) {

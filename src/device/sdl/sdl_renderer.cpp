@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "device/sdl/sprite_placement.h"
+#include "device/sdl/visible_copy.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_raster.h"
 #include "engine/media/texture.h"
@@ -17,6 +18,21 @@ void setDrawColor(SDL_Renderer& r, Color c) {
   SDL_SetRenderDrawColor(&r, channelToByte(c.r), channelToByte(c.g), channelToByte(c.b), channelToByte(c.a));
 }
 
+// The pixels drawing can reach now: the clip rectangle, else the whole target.
+SDL_Rect visibleRect(SDL_Renderer& r) {
+  SDL_Rect clip{};
+  if (SDL_RenderIsClipEnabled(&r)) {
+    SDL_RenderGetClipRect(&r, &clip);
+    return clip;
+  }
+  int w = 0, h = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(&r))
+    SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+  else
+    SDL_GetRendererOutputSize(&r, &w, &h);
+  return {0, 0, w, h};
+}
+
 }  // namespace
 
 SDL_Rect clipRectFor(const Rect& v) {
@@ -25,7 +41,8 @@ SDL_Rect clipRectFor(const Rect& v) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer& renderer, bool smooth) : renderer_(renderer), cache_(renderer, smooth) {}
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, bool smooth)
+    : renderer_(renderer), cache_(renderer, smooth), smooth_(smooth) {}
 
 void SdlRenderer::drawView(Engine& engine, const Camera& camera, const Rect& viewport) {
   const std::vector<DrawItem> items = collectDrawList(engine, camera);
@@ -117,7 +134,16 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine
   // An opaque picture drawn fully opaque needs no blending, which the software renderer skips.
   SDL_SetTextureBlendMode(copy, alpha == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const int flip = (p.flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (p.flipVertical ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(&renderer_, copy, &srcRect, &dst, p.degrees, nullptr, SDL_RendererFlip(flip));
+  if (p.degrees != 0 || smooth_) {
+    // Filtered copies are scaled by the graphics device, which needs no cutting (and cut
+    // pieces would show their seams).
+    SDL_RenderCopyExF(&renderer_, copy, &srcRect, &dst, p.degrees, nullptr, SDL_RendererFlip(flip));
+    return;
+  }
+  const VisibleCopy pieces = visibleCopy(srcRect, dst, visibleRect(renderer_), p.flipHorizontal, p.flipVertical);
+  for (int i = 0; i < pieces.count; ++i)
+    SDL_RenderCopyExF(&renderer_, copy, &pieces.pieces[size_t(i)].source, &pieces.pieces[size_t(i)].target, 0, nullptr,
+                      SDL_RendererFlip(flip));
 }
 
 void SdlRenderer::renderCamera(Engine& engine, const Camera& camera, Texture& target) {

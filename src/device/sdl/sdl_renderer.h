@@ -48,6 +48,7 @@ class SdlRenderer : public Renderer {
 
   SDL_Renderer& renderer_;
   SdlTextureCache cache_;
+  bool smooth_;
   std::unique_ptr<ScreenRasters> rasters_;  // before the SDL renderer goes, with this object
   bool drawingScreen_ = false;
   SdlTexturePtr target_;  // kept for the next render of the same size
