@@ -13,4 +13,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/play/pimbletot "$@"
 fi
 echo "No display found: running headless for 6 seconds."
-exec build/play/pimbletot --headless --seconds 6 --dump - "$@"
+exec build/play/pimbletot --headless --seconds 6 --summary "$@"

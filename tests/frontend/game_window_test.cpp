@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #if PIMBLE_WINDOW
+#include <functional>
 #include <sstream>
 
 #include "app/frontend/game_window.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "device/sdl/ad_layout.h"
 #include "device/sdl/frame_painter.h"
+#include "engine/render/sprite.h"
 #include "sdl_test_support.h"
 
 namespace pimble {
@@ -103,6 +105,69 @@ TEST_F(GameWindowTest, APressInTheWindowLandsOnTheWorldPointUnderItAtEveryWindow
       window->step();
       EXPECT_TRUE(engine().input().pointerWentUp());
     }
+  }
+}
+
+TEST_F(GameWindowTest, AStillPictureIsPresentedOnceAndEveryChangeToItIsPresented) {
+  auto card = testing::solidTexture(100, 100, {255, 0, 0, 255});
+  auto other = testing::solidTexture(100, 100, {0, 0, 255, 255});
+  auto addSprite = [&](const std::string& name, Vec3 at, int order) -> SpriteRenderer& {
+    Object& o = engine().createObject(name);
+    o.setLocalPosition(at);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.sprite = Sprite::make(card);
+    r.sortingOrder = order;
+    return r;
+  };
+  SpriteRenderer& front = addSprite("Front", {0, 0, 0}, 1);
+  SpriteRenderer& back = addSprite("Back", {0.5f, 0, 0}, 0);
+  Object& frontObject = front.object();
+  Object* added = nullptr;
+  Camera& camera = *engine().mainCamera();
+  auto presentedOver = [&](int steps) {
+    const long long before = window->presentedFrames();
+    for (int i = 0; i < steps; ++i) window->step();
+    return window->presentedFrames() - before;
+  };
+  auto windowEvent = [&](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(window->window());
+    push(e);
+  };
+  presentedOver(3);
+  EXPECT_EQ(presentedOver(10), 0) << "a still screen presents nothing";
+
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } changes[] = {
+      {"moved", [&] { frontObject.setLocalPosition({1, 0, 0}); }},
+      {"scaled", [&] { frontObject.setLocalScale({2, 1, 1}); }},
+      {"recoloured", [&] { front.color = {0, 1, 0, 1}; }},
+      {"faded", [&] { front.color.a = 0.5f; }},
+      {"flipped", [&] { front.flipX = true; }},
+      {"another picture", [&] { front.sprite = Sprite::make(other); }},
+      {"part of the picture", [&] { front.sprite = Sprite::make(other, Rect{0, 0, 50, 50}); }},
+      {"pixels written", [&] { other->setPixel(3, 3, {9, 9, 9, 255}), other->apply(); }},
+      {"put behind", [&] { front.sortingOrder = -1; }},
+      {"hidden", [&] { frontObject.setActive(false); }},
+      {"shown", [&] { frontObject.setActive(true); }},
+      {"switched off", [&] { back.setEnabled(false); }},
+      {"an object made", [&] { added = &addSprite("Added", {-1, 2, 0}, 3).object(); }},
+      {"an object gone", [&] { engine().destroy(added); }},
+      {"camera moved", [&] { camera.object().setLocalPosition({0.25f, 0, -10}); }},
+      {"camera background", [&] { camera.backgroundColor = {0.2f, 0.2f, 0.2f, 1}; }},
+      {"window exposed", [&] { windowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+      {"window resized", [&] { SDL_SetWindowSize(window->window(), 500, 700); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.make();
+    EXPECT_GE(presentedOver(1), 1) << "the change is drawn in the next frame";
+    window->step();  // a resize is drawn again when the window's own word of it arrives
+    EXPECT_EQ(presentedOver(5), 0) << "and nothing more until the next change";
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/runner/headless_runner.h"
 #include "engine/media/png.h"
+#include "engine/storage/preferences_format.h"
 
 namespace pimble {
 namespace {
@@ -162,6 +163,35 @@ TEST(Headless, ScreenshotIsTheFramedView) {
   EXPECT_EQ(picture->width(), 600);
   EXPECT_EQ(picture->height(), 1000);
   EXPECT_EQ(picture->getPixel(300, 500), (Rgba{0xFF, 0xD9, 0xC2, 0xFF}));
+}
+
+TEST(Headless, ScreenshotTakesTheAskedScreenSize) {
+  for (const auto& [w, h] : {std::pair{1080, 2400}, std::pair{1920, 1080}}) {
+    HeadlessRun r;
+    r.options.dumpFile.clear();
+    r.options.width = w, r.options.height = h;
+    r.options.screenshotFile = (r.dir / "shot.png").string();
+    r.go();
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(r.options.screenshotFile, std::ios::binary);
+    auto picture = decodePng(std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), {}));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), w);
+    EXPECT_EQ(picture->height(), h);
+    EXPECT_EQ(picture->getPixel(w / 2, h / 2), (Rgba{0xFF, 0xD9, 0xC2, 0xFF}));
+  }
+}
+
+TEST(Headless, SummaryTellsTheSceneTheTimeAndTheUnlockedLevels) {
+  HeadlessRun r;
+  r.options.dumpFile.clear();
+  r.options.summary = true;
+  std::ofstream(r.options.prefsFile) << formatPreferences(
+      {{"UnlockLevel2", 1}, {"UnlockLevel10", 1}, {"UnlockLevel3", 0}, {"UnlockLevelx", 1}, {"Other", 1}});
+  std::ostringstream out, err;
+  ASSERT_EQ(runHeadless(r.options, out, err), 0) << err.str();
+  const std::string scene = HeadlessRun().go()["scene"];
+  EXPECT_EQ(out.str(), "scene: " + scene + "\ngame time: 1.00 s\nunlocked levels: 2, 10\n");
 }
 
 TEST(Headless, BadInputFileIsOneLineAndStatusTwo) {

@@ -73,7 +73,8 @@ TEST(InputScript, ArgumentsKeepTheirKind) {
 
 TEST(CommandLine, ReadsTheRunnerOptions) {
   const char* argv[] = {"pimbletot", "--headless", "--scene", "Home", "--seed", "42", "--fps", "30", "--seconds", "5.5",
-                        "--network", "offline", "--ads", "1.5", "--dump", "-", "--prefs", "p.txt", "--gate", "pass"};
+                        "--network", "offline", "--ads", "1.5", "--dump", "-", "--prefs", "p.txt", "--gate", "pass",
+                        "--size", "1080x2400", "--summary"};
   std::string error;
   auto o = parseCommandLine(int(std::size(argv)), argv, error);
   ASSERT_TRUE(o) << error;
@@ -87,6 +88,10 @@ TEST(CommandLine, ReadsTheRunnerOptions) {
   EXPECT_EQ(o->dumpFile, "-");
   EXPECT_EQ(o->prefsFile, "p.txt");
   EXPECT_EQ(o->gate, GateAnswer::Pass);
+  EXPECT_EQ(o->width, 1080);
+  EXPECT_EQ(o->height, 2400);
+  EXPECT_TRUE(o->summary);
+  EXPECT_EQ(parseCommandLine(1, argv, error)->width, 0) << "no size: the project's or the display's";
   EXPECT_EQ(parseCommandLine(1, argv, error)->gate, GateAnswer::Refuse) << "scripted runs open nothing unless asked";
 }
 
@@ -96,6 +101,8 @@ TEST(CommandLine, BadArgumentsGiveOneLine) {
       {"pimbletot", "--network", "wifi"}, {"pimbletot", "--ads", "soon"},  {"pimbletot", "--frobnicate"},
       {"pimbletot", "--seed", "x"},       {"pimbletot", "--gate", "open"},       {"pimbletot", "--seconds", "nan"}, {"pimbletot", "--seconds", "inf"},
       {"pimbletot", "--seconds", "1e300"}, {"pimbletot", "--ads", "nan"},
+      {"pimbletot", "--size", "600"},      {"pimbletot", "--size", "0x1000"}, {"pimbletot", "--size", "600x-1"},
+      {"pimbletot", "--size", "9000x100"}, {"pimbletot", "--size", "600x1000x2"}, {"pimbletot", "--size", "x"},
   };
   for (const auto& argv : cases) {
     std::string error;

@@ -50,10 +50,10 @@ WindowSize Display::windowSize() const {
   return s;
 }
 
-std::optional<Display> openDisplay(const std::string& title, std::string& error) {
+std::optional<Display> openDisplay(const std::string& title, std::optional<WindowSize> asked, std::string& error) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const WindowSize size = initialWindowSize(usable.w, usable.h);
+  const WindowSize size = asked ? *asked : initialWindowSize(usable.w, usable.h);
   Display d;
   d.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -44,6 +44,7 @@ struct Display {
   WindowSize windowSize() const;
 };
 
-std::optional<Display> openDisplay(const std::string& title, std::string& error);
+// `size`: the window's size in points; nullopt picks one for the display (initialWindowSize).
+std::optional<Display> openDisplay(const std::string& title, std::optional<WindowSize> size, std::string& error);
 
 }  // namespace pimble

@@ -20,6 +20,13 @@ void FramePacer::afterPresent() {
   lastPresent_ = now();
 }
 
+int FramePacer::idleWaitMs() const {
+  const double left = period_ - (now() - lastPresent_);
+  return left > 0 ? int(left * 1000) : 0;
+}
+
+void FramePacer::afterIdle() { lastPresent_ = now(); }
+
 double FramePacer::nextFrameSeconds() {
   const double t = now();
   const double seconds = std::clamp(t - last_, 0.0, kLongestFrame);

@@ -15,6 +15,11 @@ class FramePacer {
   FramePacer(int refreshRate, bool vsync);
   // Called right after presenting: waits out the rest of the frame if presenting did not.
   void afterPresent();
+  // What is left of the frame period begun at the last present or idle frame, in whole
+  // milliseconds: how long a frame that presents nothing may wait for input.
+  int idleWaitMs() const;
+  // Called once a frame that presented nothing has waited: the next period starts now.
+  void afterIdle();
   // Seconds since the previous call (the first call after construction or restart measures
   // from then), capped at kLongestFrame.
   double nextFrameSeconds();

@@ -52,7 +52,9 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   std::optional<SdlVideo> video = SdlVideo::start(error);
   if (!video) return nullptr;
-  std::optional<Display> display = openDisplay("Pimbletot", error);
+  std::optional<WindowSize> size;
+  if (o.width > 0 && o.height > 0) size = WindowSize{o.width, o.height};
+  std::optional<Display> display = openDisplay("Pimbletot", size, error);
   if (!display) return nullptr;
   auto w = std::make_unique<GameWindow>(Opened{}, std::move(*video), std::move(*display), log);
   w->openedAt_ = start;
@@ -138,11 +140,33 @@ void GameWindow::goToBackground() {
 void GameWindow::comeBack() {
   if (!background_) return;
   background_ = false;
+  repaint_ = true;
   engine_->audio().setPaused(pausedBeforeBackground_);
   pacer_.restart();
 }
 
+namespace {
+
+// Events after which the window's contents may not be the picture last presented.
+bool losesContents(const SDL_Event& e) {
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (e.type != SDL_WINDOWEVENT) return false;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void GameWindow::handle(const SDL_Event& e) {
+  if (losesContents(e)) repaint_ = true;
   const WindowSize out = display_.outputSize(), win = display_.windowSize();
   const Vec2 pixelsPerPoint{win.width > 0 ? float(out.width) / float(win.width) : 1.f,
                             win.height > 0 ? float(out.height) / float(win.height) : 1.f};
@@ -177,15 +201,29 @@ bool GameWindow::step() {
   engine_->setScreenSize(out.width, out.height);
   engine_->frame(float(pacer_.nextFrameSeconds()));
   printNewLog();
+  const uint64_t picture = painter_->fingerprint(*engine_, out.width, out.height, ads_);
+  if (repaint_ || picture != shown_ || painter_->picturesOnTheWay()) {
+    shown_ = picture;
+    repaint_ = false;
+    present(out);
+  } else {
+    // Nothing to draw: sleep out the frame on the event queue, so a touch is taken at once.
+    if (SDL_WaitEventTimeout(&e, pacer_.idleWaitMs())) handle(e);
+    pacer_.afterIdle();
+  }
+  return !quit_ && !engine_->device().quitRequested();
+}
+
+void GameWindow::present(const WindowSize& out) {
   painter_->paint(*engine_, out.width, out.height, ads_);
   SDL_RenderPresent(display_.renderer.get());
+  ++presented_;
   if (!firstFrame_) {
     firstFrame_ = seconds() - openedAt_;
     engine_->log("first frame on screen after " + std::to_string(int(*firstFrame_ * 1000 + 0.5)) + " ms");
     printNewLog();
   }
   pacer_.afterPresent();
-  return !engine_->device().quitRequested();
 }
 
 std::optional<int> runWindowed(const RunOptions& options, std::ostream& out, std::ostream& err) {

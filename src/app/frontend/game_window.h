@@ -1,6 +1,8 @@
 #pragma once
 // The game in a window: SDL events become the engine's input, the engine runs a frame of real
-// time, the frame is drawn and presented at the display's rate. The window's devices are SDL's:
+// time at the display's rate, and the frame is drawn and presented when its picture changed.
+// A still screen costs a game frame and a fingerprint of the picture per period, no drawing;
+// between frames the loop sleeps on the event queue, so input wakes it at once. The window's devices are SDL's:
 // sound on SDL_mixer (or silence), house ads, the browser and the Pictures folder.
 #include <iosfwd>
 #include <memory>
@@ -43,6 +45,9 @@ class GameWindow {
   SDL_Window* window() const { return display_.window.get(); }
   SDL_Renderer* renderer() const { return display_.renderer.get(); }
   const Display& display() const { return display_; }
+  // Frames presented so far: a frame is presented only when its picture differs from the one
+  // on screen, or the window asked for it (shown again, resized, its contents lost).
+  long long presentedFrames() const { return presented_; }
   // Seconds from open() to the first frame on screen; nullopt before it.
   std::optional<double> firstFrameSeconds() const { return firstFrame_; }
 
@@ -51,6 +56,7 @@ class GameWindow {
   void goToBackground();
   void comeBack();
   void printNewLog();
+  void present(const WindowSize& out);
 
   SdlVideo video_;
   Display display_;  // the window outlives everything drawn in it
@@ -68,6 +74,9 @@ class GameWindow {
   bool pausedBeforeBackground_ = false;
   double openedAt_ = 0;
   std::optional<double> firstFrame_;
+  long long presented_ = 0;
+  uint64_t shown_ = 0;    // fingerprint of the picture on screen
+  bool repaint_ = true;   // the window's contents are not the last picture drawn
 };
 
 // `pimbletot` with a display: plays until the window closes or the game quits (or for

@@ -19,15 +19,26 @@ bool number(const std::string& s, T& out) {
   return true;
 }
 
+// "WxH", each side a whole number from 1 to kMaxScreenSide.
+bool screenSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  int w = 0, h = 0;
+  if (!number(s.substr(0, x), w) || !number(s.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide) return false;
+  width = w, height = h;
+  return true;
+}
+
 }  // namespace
 
 const char* usageText() {
   return "usage: pimbletot [--data DIR] [--scene NAME] [--prefs FILE] [--seed N] [--seconds S]\n"
-         "                 [--network online|offline] [--server URL]\n"
+         "                 [--network online|offline] [--server URL] [--size WxH]\n"
          "       pimbletot --headless [--data DIR] [--scene NAME] [--prefs FILE] [--seed N] [--fps N]\n"
          "                 [--seconds S] [--input FILE] [--network online|offline] [--ads never|SECONDS]\n"
-         "                 [--dump FILE|-] [--screenshot FILE] [--pictures DIR] [--gate refuse|pass|ask]\n"
-         "                 [--server URL]\n"
+         "                 [--dump FILE|-] [--summary] [--screenshot FILE] [--size WxH] [--pictures DIR]\n"
+         "                 [--gate refuse|pass|ask] [--server URL]\n"
          "       pimbletot --check-data [--data DIR]\n"
          "       pimbletot --help\n";
 }
@@ -61,6 +72,14 @@ std::optional<RunOptions> parseCommandLine(int argc, const char* const* argv, st
       if (!value(o.inputFile)) return std::nullopt;
     } else if (a == "--dump") {
       if (!value(o.dumpFile)) return std::nullopt;
+    } else if (a == "--summary") {
+      o.summary = true;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!screenSize(v, o.width, o.height))
+        return error = "--size needs WxH in whole pixels, each from 1 to " + std::to_string(kMaxScreenSide) + ", not \"" +
+                       v + "\"",
+               std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) return std::nullopt;
     } else if (a == "--pictures") {

@@ -7,6 +7,9 @@
 
 namespace pimble {
 
+// The largest screen side --size takes.
+constexpr int kMaxScreenSide = 8192;
+
 struct RunOptions {
   bool headless = false;
   bool checkData = false;
@@ -21,6 +24,10 @@ struct RunOptions {
   bool offline = false;
   double adsDelay = -1;  // < 0: full-screen ads never load
   std::string dumpFile;
+  bool summary = false;  // a few lines on where the game ended up, in place of the dump
+  // The screen in pixels (--size WxH); 0 × 0: the project's screen headless, the display's in
+  // the window.
+  int width = 0, height = 0;
   std::string screenshotFile;
   std::string server;  // development server for the maker's texts and pictures
   std::string picturesDir;  // headless: photos are written here (else only recorded)

@@ -1,6 +1,11 @@
 #include "app/runner/dump.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "engine/animation/animation.h"
+#include "engine/core/utf8_text.h"
 #include "engine/scene/engine.h"
 #include "engine/physics/physics2d.h"
 #include "engine/storage/preferences.h"
@@ -74,6 +79,26 @@ json dumpGame(Engine& engine) {
   for (const auto& s : journal.scenes) scenes.push_back({{"scene", s.scene}, {"time", s.time}});
   d["scenes"] = scenes;
   return d;
+}
+
+std::string summariseGame(Engine& engine) {
+  // Level keys are "UnlockLevel" and the level's number; 1 is unlocked.
+  const std::string prefix = "UnlockLevel";
+  std::vector<long> levels;
+  for (const auto& [key, value] : engine.prefs().entries()) {
+    if (value != 1 || key.rfind(prefix, 0) != 0 || key.size() == prefix.size()) continue;
+    const std::string number = key.substr(prefix.size());
+    char* end = nullptr;
+    const long level = std::strtol(number.c_str(), &end, 10);
+    if (end && *end == 0) levels.push_back(level);
+  }
+  std::sort(levels.begin(), levels.end());
+  std::string unlocked;
+  for (const long level : levels) unlocked += (unlocked.empty() ? "" : ", ") + std::to_string(level);
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f", engine.time().time);
+  return "scene: " + printableLine(engine.sceneName()) + "\ngame time: " + time + " s\nunlocked levels: " +
+         (unlocked.empty() ? "none" : unlocked) + "\n";
 }
 
 }  // namespace pimble

@@ -1,5 +1,8 @@
 #pragma once
-// The headless runner's end-of-run report: where the game is, every object, and the journal.
+// The headless runner's end-of-run reports: the dump (where the game is, every object, and the
+// journal) and a short summary of it.
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace pimble {
@@ -7,5 +10,8 @@ namespace pimble {
 class Engine;
 
 nlohmann::json dumpGame(Engine& engine);
+
+// Where the game ended up, in three lines: the scene, the game time and the unlocked levels.
+std::string summariseGame(Engine& engine);
 
 }  // namespace pimble

@@ -55,10 +55,10 @@ bool writeText(const std::string& path, const std::string& text, std::ostream& o
 
 // What the window would show, drawn by SDL's software renderer (no display needed), with the
 // house pictures wherever the scripted ads report an ad on screen. False after one error line.
-bool screenshot(Engine& engine, const ProjectSettings& settings, const AdScreen& ads, const std::string& file,
+bool screenshot(Engine& engine, int width, int height, const AdScreen& ads, const std::string& file,
                 std::ostream& err) {
   std::string error;
-  std::optional<Texture> frame = paintOffscreen(engine, settings.screenWidth, settings.screenHeight, &ads, error);
+  std::optional<Texture> frame = paintOffscreen(engine, width, height, &ads, error);
   if (!frame) {
     err << "pimbletot: cannot draw the screenshot: " << error << "\n";
     return false;
@@ -107,7 +107,9 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
     services.device = std::make_unique<DesktopDevice>(o.picturesDir, [](const std::string&) { return true; });
   // The scripted ads need the engine's journal and clock, so they are attached once it exists.
   Engine engine(std::move(services));
-  engine.setScreenSize(settings.screenWidth, settings.screenHeight);
+  const int width = o.width > 0 ? o.width : settings.screenWidth;
+  const int height = o.height > 0 ? o.height : settings.screenHeight;
+  engine.setScreenSize(width, height);
   for (const auto& p : setupProblems) engine.log(p);
   engine.setFallbackScene(settings.fallbackScene);
   for (const auto& p : prefsProblems) engine.log("preferences: " + p);
@@ -146,7 +148,8 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   engine.prefs().flush();  // the run ends with everything saved
 
   int status = 0;
-  if (!o.screenshotFile.empty() && !screenshot(engine, settings, adScreen, o.screenshotFile, err)) status = 1;
+  if (!o.screenshotFile.empty() && !screenshot(engine, width, height, adScreen, o.screenshotFile, err)) status = 1;
+  if (o.summary) out << summariseGame(engine) << std::flush;
   // Text from outside (a policy text logged as it came) may hold any bytes: invalid sequences
   // are written as U+FFFD instead of ending the dump.
   const std::string dump =

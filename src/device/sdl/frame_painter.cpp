@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "device/sdl/ad_screen.h"
+#include "device/sdl/picture_fingerprint.h"
 #include "device/sdl/sdl_ptr.h"
 #include "device/sdl/sdl_renderer.h"
 #include "engine/render/sprite_raster.h"
@@ -50,6 +51,32 @@ Rect FramePainter::paint(Engine& engine, int width, int height, const AdScreen* 
   if (ads) ads_.paint(renderer_, *ads, viewport);
   renderer_.cache().dropUnused();
   return viewport;
+}
+
+uint64_t FramePainter::fingerprint(const Engine& engine, int width, int height, const AdScreen* ads) const {
+  PictureFingerprint f;
+  f.add(uint64_t(width)).add(uint64_t(height));
+  const Camera* camera = engine.mainCamera();
+  f.add(barColor(camera)).add(frameViewport(engine, width, height));
+  if (camera) {
+    f.add(camera->backgroundColor).add(camera->worldView());
+    f.add(std::span<const DrawItem>(collectDrawList(engine, *camera)));
+  }
+  if (const ScreenRasters* rasters = renderer_.screenRasters()) {
+    f.add(uint64_t(rasters->density())).add(uint64_t(rasters->stats().uploaded));
+  }
+  if (ads) {
+    for (const ShownBanner& b : ads->shownBanners()) f.add(uint64_t(b.position)).add(b.picture);
+    const std::optional<std::string> full = ads->shownFullScreen();
+    f.add(uint64_t(full.has_value()));
+    if (full) f.add(*full);
+  }
+  return f.value();
+}
+
+bool FramePainter::picturesOnTheWay() const {
+  const ScreenRasters* rasters = renderer_.screenRasters();
+  return rasters && rasters->stats().waiting > 0;
 }
 
 std::optional<Texture> paintOffscreen(Engine& engine, int width, int height, const AdScreen* ads,

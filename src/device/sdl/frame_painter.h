@@ -26,6 +26,12 @@ class FramePainter {
   // Draws a whole screen of `width` × `height` pixels into the renderer's current target and
   // returns the framed view's rectangle. `ads` may be null.
   Rect paint(Engine& engine, int width, int height, const AdScreen* ads);
+  // What paint() would draw now, folded into one number (see picture_fingerprint.h): equal
+  // fingerprints paint equal pixels, unless pictures are still on the way.
+  uint64_t fingerprint(const Engine& engine, int width, int height, const AdScreen* ads) const;
+  // True while the screen's sharper rasters are still being made or uploaded: each one that
+  // arrives changes the picture, and they only arrive while frames are painted.
+  bool picturesOnTheWay() const;
 
  private:
   SdlRenderer& renderer_;

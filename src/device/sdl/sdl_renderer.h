@@ -36,6 +36,7 @@ class SdlRenderer : public Renderer {
   // beginScreen and endScreen); camera targets and pictures keep the engine's textures.
   void useScreenRasters(std::unique_ptr<ScreenRasters> rasters) { rasters_ = std::move(rasters); }
   ScreenRasters* screenRasters() { return rasters_.get(); }
+  const ScreenRasters* screenRasters() const { return rasters_.get(); }
   // `screenPixelsPerUnit`: how many screen pixels one world unit covers in this screen.
   void beginScreen(float screenPixelsPerUnit);
   void endScreen();

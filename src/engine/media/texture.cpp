@@ -1,13 +1,23 @@
 #include "engine/media/texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace pimble {
+namespace {
+
+uint64_t nextSerial() {
+  static std::atomic<uint64_t> made{0};  // textures are made on worker threads too
+  return ++made;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
+      pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)),
+      serial_(nextSerial()) {}
 
 Rgba Texture::getPixel(int x, int y) const {
   if (pixels_.empty()) return {};

@@ -47,6 +47,9 @@ class Texture {
   // Tells the renderer the pixels changed: it re-uploads when version() moves.
   void apply() { ++version_; }
   uint64_t version() const { return version_; }
+  // Different for every texture made in this process, so a texture made where a freed one
+  // lived is never taken for it (a copy keeps the serial but not the address).
+  uint64_t serial() const { return serial_; }
   // The bounding box of pixels changed since the previous call, or nullopt when none did.
   // A new texture has none: the renderer uploads a texture in full when it first sees it.
   std::optional<DirtyRect> takeDirtyRect();
@@ -60,6 +63,7 @@ class Texture {
   int height_;
   std::vector<Rgba> pixels_;
   uint64_t version_ = 0;
+  uint64_t serial_;
   bool dirty_ = false;
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
   LifeToken life_;
