@@ -29,8 +29,12 @@ void ClearVunbanh::onTriggerStay2D(Collider2D& other) {
   care::spawnEffect(engine(), Firework, crumb.position());
   care::removeMark(crumb);
   care::playFinishingSound(SoundPlay.get());
-  // No StopMove: a finger still holding the napkin keeps it.
-  if (auto* napkin = object().getComponent<DrapItem>()) napkin->SetPosDefault_MoveEff(true);
+  // The napkin leaves the finger and glides home once, untouchable on its way so that a tap on
+  // a food under its path reaches the food, and is ready again when it is home.
+  if (auto* napkin = object().getComponent<DrapItem>()) {
+    napkin->StopMove();
+    napkin->SetPosDefault_MoveEff(true);
+  }
 }
 
 }  // namespace pimble

@@ -27,7 +27,12 @@ void ActiveToPlay::PlayAudioAwake() {
 }
 
 void ActiveToPlay::Active() {
-  if (engine().paused()) return;
+  if (engine().paused()) {
+    // A step that ends during the pause (a release over the quit dialog) hands over once the
+    // game goes on: deferred calls wait out the pause.
+    invoke("Active", 0);
+    return;
+  }
   if (Help) Help->setActive(true);
   if (auto* collider = object().getComponent<Collider2D>()) collider->setEnabled(true);
   if (ActiveAnimator) {

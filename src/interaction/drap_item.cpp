@@ -70,6 +70,10 @@ void DrapItem::onPointerDown() {
 void DrapItem::onPointerUp() {
   // No pause test: a release during the pause still puts the resting look back.
   if (!colliderEnabled()) return;
+  restoreRestingLook();
+}
+
+void DrapItem::restoreRestingLook() {
   BackUpSprite();
   if (IsCloseEyeWhenDrap) setEye(0);
   setActiveIfSet(effDrapping, false);
@@ -77,7 +81,16 @@ void DrapItem::onPointerUp() {
 }
 
 void DrapItem::update() {
-  if (engine().paused()) return;
+  if (engine().paused()) {
+    heldThroughPause_ = heldThroughPause_ || moving;
+    return;
+  }
+  if (heldThroughPause_) {
+    heldThroughPause_ = false;
+    // The finger that held the tool went to the pause's buttons: the tool lets go and goes
+    // home, usable again, instead of hanging where the pause found it.
+    if (moving) letGo();
+  }
   const Input& input = engine().input();
   if (!input.pointerWentDown() && !moving) return;  // the finger matters only while it drags
   const Vec2 pointer = pointerWorld(engine());
@@ -93,6 +106,12 @@ void DrapItem::update() {
     moving = false;
     RestorePosition();
   }
+}
+
+void DrapItem::letGo() {
+  restoreRestingLook();
+  moving = false;
+  RestorePosition();
 }
 
 void DrapItem::startDrag() {
@@ -118,11 +137,20 @@ void DrapItem::RestorePosition() {
 }
 
 void DrapItem::RestorePostionToUse() {
-  engine().tweens().moveLocal(object(), positionDefaultToUse, kReturnSeconds, Ease::OutQuad, {}, this);
+  returnGlide_ = engine().tweens().moveLocal(object(), positionDefaultToUse, kReturnSeconds, Ease::OutQuad, {}, this);
+  returnPending_ = true;
   invoke("FinishBack", kReturnSeconds);
 }
 
+void DrapItem::dropPendingReturn() {
+  if (!returnPending_) return;
+  returnPending_ = false;
+  cancelInvoke();  // FinishBack is the only call a tool schedules
+  engine().tweens().cancel(returnGlide_);
+}
+
 void DrapItem::FinishBack() {
+  returnPending_ = false;
   setColliderEnabled(true);
   if (moving) return;
   setActiveIfSet(Shadow, true);
@@ -137,6 +165,10 @@ void DrapItem::BackupHelp() {
 // --- what steps call -------------------------------------------------------------------------
 
 void DrapItem::StopMove() {
+  // A step that stops the tool decides where it goes next: a return still pending from an
+  // earlier release (the tool finished its step on its way home) would otherwise hand the
+  // finished tool back, usable and pointed at, beside the next one.
+  dropPendingReturn();
   if (PlaySoundDrap) stopDragSound();
   if (IsCloseEyeWhenDrap) setEye(0);
   setActiveIfSet(effDrapping, false);

@@ -3,6 +3,7 @@
 // swaps its hints and its picture, plays a looping drag sound, can close the character's eyes,
 // and glides home when let go. Steps end a drag with StopMove and send the tool home with
 // SetPosDefault_MoveEff. The tool is usable exactly while its own 2D collider is enabled.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,9 @@ class DrapItem : public Component {
   void RestorePosDefaultDone();
 
   void startDrag();
+  void letGo();
+  void restoreRestingLook();
+  void dropPendingReturn();
   void raiseLayer();
   void shiftLayer(int by);
   void setEye(int state);
@@ -79,6 +83,11 @@ class DrapItem : public Component {
   bool b = false;
   // Whether the drag lift is on, so each lift is undone exactly once and nothing else is undone.
   bool layerRaised_ = false;
+  // Whether the finger held the tool when the game paused: it lets go when the pause ends.
+  bool heldThroughPause_ = false;
+  // The return after a release until its FinishBack: a stop cancels it.
+  bool returnPending_ = false;
+  uint64_t returnGlide_ = 0;
 };
 
 }  // namespace pimble

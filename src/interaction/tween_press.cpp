@@ -1,5 +1,6 @@
 #include "interaction/tween_press.h"
 
+#include "interaction/active_to_play.h"
 #include "interaction/sound_guard.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/engine.h"
@@ -14,7 +15,21 @@ void TweenPress::describe(ClassBuilder<TweenPress>& c) {
   c.method("Press", &TweenPress::Press).method("PlayAudioClick", &TweenPress::PlayAudioClick);
 }
 
+bool TweenPress::isTapTool() const {
+  return myHelp || object().getComponent<ActiveToPlay>() != nullptr;
+}
+
+void TweenPress::onPointerUp() {
+  // A child drags a tool it should tap, onto the baby or anywhere: the press that began on the
+  // tool counts wherever the finger lifts.
+  if (isTapTool()) tapped();
+}
+
 void TweenPress::onPointerClick() {
+  if (!isTapTool()) tapped();
+}
+
+void TweenPress::tapped() {
   // An open privacy popup takes every click for itself.
   if (!engine().find("Privacy")) Press();
 }

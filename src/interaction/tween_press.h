@@ -1,6 +1,8 @@
 #pragma once
 // The usual press button: a click (unless a privacy popup is open, or the game is paused) plays
-// a click sound, hides a hint, runs the shrink-and-spring and then sends its message.
+// a click sound, hides a hint, runs the shrink-and-spring and then sends its message. A tool the
+// child taps (one with a hint, or a turn in the scene's steps) is pressed by any release of a
+// press that began on it, so a drag does what a tap does; other buttons want a click.
 #include <memory>
 
 #include "interaction/press_spring.h"
@@ -20,7 +22,12 @@ class TweenPress : public PressSpring {
   void Press();
   void PlayAudioClick();
 
+  void onPointerUp() override;
   void onPointerClick() override;
+
+ private:
+  bool isTapTool() const;
+  void tapped();
 };
 
 }  // namespace pimble

@@ -186,6 +186,10 @@ TEST(CreatEffLongmay, LettingGoDuringAPauseWithNoHairLeftFinishesWithoutTheCheer
   EXPECT_EQ(s.clonesAt("Confetti", {0, 3}), 1);
   EXPECT_FALSE(s.t->find("Bristles")) << "it finished and went";
   EXPECT_FALSE(usable(*s.tool));
+  EXPECT_FALSE(usable(*s.nextTool));
+  s.resume();
+  s.frame();
+  EXPECT_TRUE(usable(*s.nextTool)) << "the hand-over waits out the pause";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The napkin: it wipes crumbs only, each on its own, below 0.4 and not at it, and is usable again
-// after every wipe, ready for the next meal's crumbs.
+// after every wipe, ready for the next meal's crumbs; a wipe while held sends it home at once.
 #include <gtest/gtest.h>
 
 #include "care_scene.h"
@@ -74,6 +74,22 @@ TEST(ClearVunbanh, TheNapkinIsUsableAgainAfterEachWipe) {
     EXPECT_TRUE(usable(*s.napkin));
   }
   EXPECT_EQ(s.clonesAt("Firework", kMouth), 3);
+}
+
+TEST(ClearVunbanh, AWipeWhileHeldSendsTheNapkinHomeOnceAndOutOfTheWay) {
+  NapkinScene s;
+  const Handle<Object> crumb = &s.mark("Vunthucan", {kMouth.x, kMouth.y, 0});
+  s.holdOnMouth();
+  for (int i = 0; i < 200 && crumb; ++i) s.frame();
+  ASSERT_FALSE(crumb);
+  // It leaves the finger, untouchable on its way, so a tap under its path is not taken.
+  EXPECT_FALSE(usable(*s.napkin));
+  s.run(0.5);
+  s.up(kMouth);
+  EXPECT_GT(s.napkin->position().x, kMouth.x + 1) << "no jump back to the finger";
+  s.run(0.6);
+  EXPECT_EQ(s.napkin->position(), kNapkinHome);
+  EXPECT_TRUE(usable(*s.napkin));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The draggable tool: press look, drag start and follow, the return after a release with its
-// 1-second lock, StopMove and the glides home, the release during a pause, the kinds that do not
-// move, and the drag lift that every send-home undoes exactly once.
+// 1-second lock, StopMove and the glides home, a hold cut short by a pause, a tool parked on its
+// way home, the kinds that do not move, and the drag lift that every send-home undoes exactly
+// once.
 #include <gtest/gtest.h>
 
 #include "interaction/get_local_pos_to_use_drap.h"
@@ -140,25 +141,65 @@ TEST(DrapItem, ReleaseAfterStopMoveLeavesTheToolAtTheTargetUntilSentHome) {
   }
 }
 
-TEST(DrapItem, ReleaseWhilePausedRestoresTheLookButTheDragGoesOnAfterResume) {
+TEST(DrapItem, HeldWhenThePauseComesTheToolGoesHomeUsableAfterIt) {
+  for (const bool releasedDuringPause : {true, false}) {
+    SCOPED_TRACE(releasedDuringPause);
+    DragScene s;
+    s.grab({1, 1});
+    s.pause();
+    if (releasedDuringPause) {
+      s.up({1, 1});
+      // The release has no pause test: the resting look comes back at once.
+      EXPECT_EQ(s.tool.renderer->sprite->name, "art/Brush_up.png");
+      EXPECT_FALSE(s.dragSounding());
+      EXPECT_EQ(s.eyeState(), 0);
+    }
+    s.move({2, 0});
+    EXPECT_NEAR(s.tool.object->position().x, 1, 1e-4);  // nothing follows during the pause
+    s.resume();
+    s.move({2, 0});
+    EXPECT_FALSE(s.tool.drap->isMoving());
+    EXPECT_LT(s.tool.object->position().x, 1) << "no longer following the finger";
+    EXPECT_EQ(s.tool.renderer->sprite->name, "art/Brush_up.png");
+    EXPECT_FALSE(s.dragSounding());
+    EXPECT_EQ(s.eyeState(), 0);
+    EXPECT_FALSE(s.tool.effect->activeSelf());
+    if (!releasedDuringPause) s.up({2, 0});
+    s.run(1.1);
+    EXPECT_NEAR(s.tool.object->position().x, -1, 1e-4);
+    EXPECT_NEAR(s.tool.object->position().y, -2, 1e-4);
+    EXPECT_TRUE(s.tool.usable());
+    EXPECT_TRUE(s.tool.help1->activeSelf());
+    EXPECT_EQ(s.tool.order(), 5);
+    s.down(s.tool.at());
+    EXPECT_TRUE(s.tool.drap->isMoving()) << "usable again";
+  }
+}
+
+TEST(DrapItem, AToolParkedOnItsWayHomeStaysParked) {
+  // The tool finishes its step while it glides home after a release: the step parks it, and the
+  // release's return must not hand it back usable and pointed at when its second is up.
   DragScene s;
   s.grab({1, 1});
-  s.pause();
   s.up({1, 1});
-  EXPECT_EQ(s.tool.renderer->sprite->name, "art/Brush_up.png");
-  EXPECT_FALSE(s.dragSounding());
-  EXPECT_EQ(s.eyeState(), 0);
-  s.move({2, 0});
-  EXPECT_NEAR(s.tool.object->position().x, 1, 1e-4);  // nothing follows during the pause
-  s.resume();
-  s.frame();
-  EXPECT_TRUE(s.tool.drap->isMoving());
-  EXPECT_NEAR(s.tool.object->position().x, 2, 1e-4);
-  s.down({0, 1});
-  s.up({0, 1});
-  EXPECT_FALSE(s.tool.drap->isMoving());
-  s.run(1.1);
+  s.run(0.3);
+  s.tool.drap->StopMove();
+  s.tool.drap->SetPosDefault_MoveEff(false);
+  s.run(2);
   EXPECT_NEAR(s.tool.object->position().x, -1, 1e-4);
+  EXPECT_FALSE(s.tool.usable());
+  EXPECT_FALSE(s.tool.help1->activeSelf());
+  EXPECT_EQ(s.tool.order(), 5);
+  EXPECT_EQ(s.tool.partOrder(), 6);
+  EXPECT_TRUE(s.tool.shadow->activeSelf());
+  // Offered again later, it works as ever.
+  s.tool.active->Active();
+  s.down(s.tool.at());
+  s.move({0, 0});
+  EXPECT_EQ(s.tool.order(), 15);
+  s.up({0, 0});
+  s.run(1.1);
+  EXPECT_TRUE(s.tool.usable());
   EXPECT_EQ(s.tool.order(), 5);
 }
 

@@ -1,5 +1,5 @@
 // Press buttons: the shrink, the spring back and the message 2 × timeEff after the click, once
-// per press; TweenPress's pause, privacy and sound guards; TweenPress2 working through a pause;
+// per press; a tap tool pressed by a drag; TweenPress's pause, privacy and sound guards; TweenPress2 working through a pause;
 // the quit-dialog button sending at once.
 #include <gtest/gtest.h>
 
@@ -121,6 +121,34 @@ TEST(TweenPress, ClickSoundOwnOrCommonUnderTheSoundSwitch) {
     EXPECT_EQ(music.clicks, c.commonClicks);
     // The button's own click always brings its audio player, sound on or off.
     EXPECT_EQ(s.button->getComponent<AudioSource>() != nullptr, c.ownClip);
+  }
+}
+
+TEST(TweenPress, ATapToolTakesADragWhereverItEndsOtherButtonsWantAClick) {
+  struct Case {
+    const char* name;
+    bool hint, stepTool;
+    int messages;
+  };
+  const Case cases[] = {
+      {"button", false, false, 0},
+      {"tool with a hint", true, false, 1},
+      {"tool with a turn in the steps", false, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ButtonScene s;
+    TweenPress& p = s.press<TweenPress>();
+    if (c.hint) p.myHelp = &s.plain("Hint");
+    if (c.stepTool) s.button->addComponent<ActiveToPlay>();
+    s.down({0, 0});
+    s.move({1.5f, 2});
+    s.up({2, 3});
+    s.run(2 * kTimeEff + kFrame);
+    EXPECT_EQ(s.messages(), c.messages);
+    s.tap({0, 0});  // a plain tap is one press, never two
+    s.run(2 * kTimeEff + kFrame);
+    EXPECT_EQ(s.messages(), c.messages + 1);
   }
 }
 

@@ -61,6 +61,16 @@ TEST(ActiveToPlay, ActiveMakesTheToolUsableUnderItsGuards) {
     EXPECT_EQ(s.animator->enabled(), c.usable);
     EXPECT_EQ(s.animator->getInteger("state"), c.usable ? 3 : 0);
     EXPECT_EQ(s.sounds(), c.sounded ? std::vector<std::string>{"Cup:sounds/ready.wav"} : std::vector<std::string>{});
+    if (!c.paused) continue;
+    // A step that ended during the pause hands over once the game goes on.
+    s.run(0.5);
+    EXPECT_FALSE(s.box->enabled());
+    s.resume();
+    s.frame();
+    EXPECT_TRUE(s.box->enabled());
+    EXPECT_TRUE(s.hint->activeSelf());
+    EXPECT_EQ(s.animator->getInteger("state"), 3);
+    EXPECT_EQ(s.sounds(), std::vector<std::string>{"Cup:sounds/ready.wav"});
   }
 }
 
