@@ -35,6 +35,10 @@ void ItemManager::awake() {
   const LayerCustom& item = *imgs[stored];
   if (OJToSetLayer) applyPartnerRule(item.type, Moment::Creation);
   index = stored;
+  // The child's stored choice is the layer's default, as if made in this visit: a partner
+  // bringing the default back (a crop top after a dress) shows it again instead of
+  // overwriting it with the scene's item.
+  if (hasStoredChoice() && becomesDefault(item.type)) IndexDefault = stored;
   render->sprite = item.mysprite;
   render->setEnabled(true);
 }
@@ -44,10 +48,7 @@ void ItemManager::ChangeItem(int indexTmp) {
   passOn([&](ItemManager& child) { child.ChangeItem(indexTmp); });
   if (!holds(indexTmp)) return;
   index = indexTmp;
-  if (imgs[indexTmp] && OJToSetLayer) {
-    const LayerCustom::Type type = imgs[indexTmp]->type;
-    if (type == LayerCustom::Type::Tren || type == LayerCustom::Type::Duoi) IndexDefault = indexTmp;
-  }
+  if (imgs[indexTmp] && becomesDefault(imgs[indexTmp]->type)) IndexDefault = indexTmp;
   show(indexTmp);
 }
 
@@ -56,6 +57,12 @@ void ItemManager::AutoChange() {
   passOn([](ItemManager& child) { child.AutoChange(); });
   index = index < static_cast<int>(imgs.size()) - 1 ? index + 1 : 0;
   if (holds(index)) show(index);
+}
+
+bool ItemManager::becomesDefault(LayerCustom::Type type) const {
+  // A layer's own choice is its default; a partnered layer's only when it goes over or under
+  // its partner (a dress or a crop top is no default to come back to).
+  return !OJToSetLayer || type == LayerCustom::Type::Tren || type == LayerCustom::Type::Duoi;
 }
 
 void ItemManager::passOn(const std::function<void(ItemManager&)>& change) {
@@ -115,6 +122,13 @@ void ItemManager::applyPartnerRule(LayerCustom::Type type, Moment moment) {
         if (auto* partnerItems = partner.getComponent<ItemManager>()) partnerItems->ChangeSpriteDefault();
       break;
   }
+}
+
+bool ItemManager::hasStoredChoice() const {
+  // A missing key reads as 0 too, but only a choice the child made replaces the scene's default.
+  for (const auto& [key, value] : engine().prefs().entries())
+    if (key == object().name()) return true;
+  return false;
 }
 
 void ItemManager::store(int value) { engine().prefs().setInt(object().name(), value); }

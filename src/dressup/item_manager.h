@@ -47,6 +47,8 @@ class ItemManager : public Component {
   // Shows entry `i` (known to be in range), stores it, spawns an effect and cheers.
   void show(int i);
   void applyPartnerRule(LayerCustom::Type type, Moment moment);
+  bool becomesDefault(LayerCustom::Type type) const;
+  bool hasStoredChoice() const;
   // Hands the change to the dependent layer first.
   void passOn(const std::function<void(ItemManager&)>& change);
   void store(int value);

@@ -40,7 +40,7 @@ TEST(ItemManagerPartnerRule, OnChoice) {
       {0, "tunic", 11, true, 0},
       {1, "tucked", 9, true, 1},
       {2, "dress", 3, false, 0},
-      {3, "crop", 3, true, 0},  // the trousers come back with their default item (1)
+      {3, "crop", 3, true, 0},  // the trousers come back with their stored item, the skirt
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shows);
@@ -55,8 +55,8 @@ TEST(ItemManagerPartnerRule, OnChoice) {
     EXPECT_EQ(s.shows(*s.shirt), c.shows);
     EXPECT_EQ(s.drawing(*s.shirt).sortingOrder, c.order);
     EXPECT_EQ(s.drawing(*s.trousers).enabled(), c.trousersShown);
-    EXPECT_EQ(s.shows(*s.trousers), c.choice == 3 ? "jeans" : "skirt");
-    EXPECT_EQ(s.pref("Quan"), c.choice == 3 ? 1 : 2) << "only the default item rewrites the trousers' key";
+    EXPECT_EQ(s.shows(*s.trousers), "skirt");
+    EXPECT_EQ(s.pref("Quan"), 2) << "the stored choice is never overwritten by one the child did not make";
     EXPECT_EQ(s.shirt->IndexDefault, c.shirtDefault);
     EXPECT_EQ(s.pref("Ao"), c.choice);
     EXPECT_EQ(s.cheers(), 1);
@@ -102,12 +102,16 @@ TEST(ItemManagerPartnerRule, FirstVisitShowsItemZeroWithItsRule) {
 TEST(ItemManagerPartnerRule, ADressHidesTheTrousersAndACropTopBringsBackTheirLastChoice) {
   ShirtOverTrousers s;
   s.build();
-  s.trousers->ChangeItem(2);  // skirt; no partner, so the trousers' default stays 1
+  s.shirt->ChangeItem(2);
+  s.shirt->ChangeItem(3);
+  EXPECT_EQ(s.shows(*s.trousers), "jeans") << "with nothing chosen yet, the scene's default";
+  s.trousers->ChangeItem(2);  // the skirt: the trousers' own choice becomes their default
   s.shirt->ChangeItem(2);
   EXPECT_FALSE(s.drawing(*s.trousers).enabled());
   s.shirt->ChangeItem(3);
   EXPECT_TRUE(s.drawing(*s.trousers).enabled());
-  EXPECT_EQ(s.shows(*s.trousers), "jeans");
+  EXPECT_EQ(s.shows(*s.trousers), "skirt");
+  EXPECT_EQ(s.pref("Quan"), 2);
 }
 
 TEST(ItemManager, WithoutAPartnerTheTypeIsIgnored) {
@@ -116,7 +120,7 @@ TEST(ItemManager, WithoutAPartnerTheTypeIsIgnored) {
   bow.ChangeItem(1);
   EXPECT_EQ(s.shows(bow), "blue");
   EXPECT_EQ(s.drawing(bow).sortingOrder, 30);
-  EXPECT_EQ(bow.IndexDefault, 0);
+  EXPECT_EQ(bow.IndexDefault, 1) << "its own choice is its default";
 }
 
 TEST(ItemManager, TheDependentLayerGetsTheChoiceFirstUnderItsOwnList) {
