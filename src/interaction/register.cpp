@@ -5,6 +5,7 @@
 #include "interaction/finish_screen.h"
 #include "interaction/get_help_with_name.h"
 #include "interaction/get_local_pos_to_use_drap.h"
+#include "interaction/hint_hand.h"
 #include "interaction/item_first.h"
 #include "interaction/press_button_in_dialog_quit.h"
 #include "interaction/press_hop_kem.h"
@@ -38,6 +39,7 @@ void registerInteractionComponents(Registry& registry) {
   registry.add<TweenManager>("TweenManager");
   registry.add<PressHopKem>("PressHopKem");
   registry.add<TweenScrollEff>("TweenScrollEff");
+  registry.add<HintHand>("HintHand");
 }
 
 }  // namespace pimble
