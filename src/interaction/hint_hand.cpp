@@ -11,7 +11,7 @@ namespace pimble {
 
 namespace {
 constexpr float kFirstWait = 0.6f;   // after the hint appears
-constexpr float kRepeatWait = 5.f;   // after a showing, or after the child touched the screen
+constexpr float kRepeatWait = 8.f;   // after a showing, or after the child touched the screen
 constexpr float kSlower = 1.6f;      // the repeat's pace
 constexpr float kFade = 0.3f;
 constexpr float kPress = 0.3f;
@@ -23,6 +23,19 @@ constexpr float kTapSeconds = 0.8f;  // two taps
 float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 Vec2 lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 float smooth(float t) { return t * t * (3 - 2 * t); }
+
+// Whether `name` (an object's name or tag) is one of the space-separated marks of `marks`; one ending in '*' stands for
+// every name it begins (numbered blobs).
+bool namesMark(std::string_view marks, std::string_view name) {
+  while (!marks.empty()) {
+    const size_t space = marks.find(' ');
+    std::string_view one = marks.substr(0, space);
+    marks = space == std::string_view::npos ? std::string_view{} : marks.substr(space + 1);
+    if (one.empty()) continue;
+    if (one.back() == '*' ? name.substr(0, one.size() - 1) == one.substr(0, one.size() - 1) : name == one) return true;
+  }
+  return false;
+}
 
 template <class Fn>
 void visitTree(const Object& o, Fn&& fn) {
@@ -36,6 +49,7 @@ void HintHand::describe(ClassBuilder<HintHand>& c) {
       .field("Target", &HintHand::Target)
       .field("WorkingPart", &HintHand::WorkingPart)
       .field("MarkName", &HintHand::MarkName)
+      .field("Targets", &HintHand::Targets)
       .field("Gesture", &HintHand::Gesture)
       .field("Glow", &HintHand::Glow)
       .field("Hand", &HintHand::Hand)
@@ -109,7 +123,7 @@ void HintHand::begin() {
     approach_ = {d.x / len, d.y / len};
   edge_ = 0;
   const Object* shown = Gesture == HintGesture::Tap ? Tool.get() : Target.get();
-  if (MarkName.empty() && shown) edge_ = length(edgeOffset(approach_));
+  if (MarkName.empty() && Targets.empty() && shown) edge_ = length(edgeOffset(approach_));
   markPath();
 }
 
@@ -122,28 +136,47 @@ void HintHand::end() {
 
 HintHand::Path HintHand::currentPath() const {
   Path p;
-  Vec2 to = Target ? Target->position().xy() : (Tool ? Tool->position().xy() : object().position().xy());
+  // A tap is on the tool (the control) itself; other moves go to the target.
+  const Object* aim = Gesture == HintGesture::Tap ? Tool.get() : (Target ? Target.get() : Tool.get());
+  Vec2 to = aim ? aim->position().xy() : object().position().xy();
   float radius = 0.35f;
-  if (!MarkName.empty()) {
-    // What is left to wipe: the middle of the remaining marks, the circle reaching each.
+  if (!MarkName.empty() || !Targets.empty()) {
+    // What is left to do: the middle of the remaining marks, the circle reaching each.
     Vec2 sum{};
     int count = 0;
     auto eachMark = [&](auto&& fn) {
+      for (const Handle<Object>& place : Targets)
+        if (place && !place->destroyPending()) fn(place->position().xy());
+      if (MarkName.empty()) return;
       for (const auto& root : engine().roots())
         visitTree(*root, [&](const Object& o) {
-          if (o.name() == MarkName && o.activeInHierarchy() && !o.destroyPending()) fn(o.position().xy());
+          if (o.activeInHierarchy() && !o.destroyPending() &&
+              (namesMark(MarkName, o.name()) || namesMark(MarkName, o.tag())))
+            fn(o.position().xy());
         });
     };
     eachMark([&](Vec2 m) {
       sum = {sum.x + m.x, sum.y + m.y};
       ++count;
     });
-    if (count > 0) {
+    if (count > 0 && Gesture == HintGesture::Drag) {
+      // A drag takes the tool to one mark at a time: the first one left.
+      bool first = true;
+      eachMark([&](Vec2 m) {
+        if (first) to = m;
+        first = false;
+      });
+    } else if (count > 0) {
       to = {sum.x / count, sum.y / count};
       float reach = 0;
       eachMark([&](Vec2 m) { reach = std::max(reach, length({m.x - to.x, m.y - to.y})); });
       radius = std::clamp(reach, 0.25f, 1.2f);
     }
+  } else if (const auto* area = Target ? Target->getComponent<Collider2D>() : nullptr) {
+    // Rubbing over an area (a face to paint): circles reaching across it.
+    area->computeWorldShape(shape_);
+    const float half = std::max(shape_.max.x - shape_.min.x, shape_.max.y - shape_.min.y) / 2;
+    radius = std::clamp(half, 0.25f, 1.2f);
   }
   if (Gesture != HintGesture::Tap && Tool && WorkingPart) {
     // The finger holds the tool by its reference point; its working part must reach the target.

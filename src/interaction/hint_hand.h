@@ -8,6 +8,7 @@
 // markers hold the path the finger takes (PathFrom, PathTo; PathTo's x scale is a rub's radius),
 // so a scripted run can read the move from the dump.
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/physics/physics2d.h"
@@ -27,7 +28,11 @@ class HintHand : public Component {
   Handle<Object> Tool;       // where the move starts (the tool's resting place); none: at the target
   Handle<Object> Target;     // where it goes; none for a tap
   Handle<Object> WorkingPart;  // the part of the tool that must meet the target (a brush's head)
-  std::string MarkName;      // when set, the target is what is left of the marks of this name
+  // When set, the target is what is left of the marks of these names or tags (separated by
+  // spaces; a trailing '*' stands for every name it begins).
+  std::string MarkName;
+  // Places to take the tool to in turn (a cucumber slice to each eye): each one gone is done.
+  std::vector<Handle<Object>> Targets;
   HintGesture Gesture = HintGesture::Drag;
   Handle<Object> Glow;       // shown through the slower repeat
   Handle<SpriteRenderer> Hand;

@@ -58,10 +58,11 @@ double follow(const Move& m, double at, std::ostream& out) {
     t += 0.05;
     out << "at " << t << " move " << m.x1 + (m.x2 - m.x1) * i / 12 << " " << m.y1 + (m.y2 - m.y1) * i / 12 << "\n";
   }
+  // Rings from the hand's circle inwards, so the whole round it showed is covered.
   const double r = std::max(m.radius, 0.2);
   for (int i = 0; i <= 160; ++i) {
     t += 0.03;
-    const double a = i * 2 * M_PI / 20, rr = r * (0.35 + 0.65 * ((i / 20) % 2 == 0 ? 1 : 0.5));
+    const double a = i * 2 * M_PI / 20, rr = r * (1 - 0.22 * ((i / 20) % 4));
     out << "at " << t << " move " << m.x2 + rr * std::sin(a) << " " << m.y2 + rr * std::cos(a) << "\n";
   }
   out << "at " << t + 0.05 << " up " << m.x2 << " " << m.y2 << "\n";
@@ -105,7 +106,7 @@ TEST_P(FollowTheHand, EveryMoveTheHandShowsLeadsToTheNextScene) {
   FAIL() << "still in the level after 40 moves:\n" << script.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FollowTheHand, ::testing::Values(Level{"Play1", "Play1b"}),
+INSTANTIATE_TEST_SUITE_P(Levels, FollowTheHand, ::testing::Values(Level{"Play1", "Play1b"}, Level{"Play3", "Play0"}, Level{"Play4", "Loading"}, Level{"Ready5", "Play5"}, Level{"Play5", "Loading"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
