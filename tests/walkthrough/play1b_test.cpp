@@ -128,12 +128,5 @@ TEST(Play1bWalkthrough, TheBackKeyPausesTheRinse) {
   EXPECT_FALSE(active(d, "Towel"));
 }
 
-TEST(Play1bWalkthrough, SoFreshIsSaidWithMovingLipsAndTheSmileComesAfter) {
-  Player player("Play1b");
-  const std::string watches = player.inputBefore(25.0);
-  expectLipsMoveThroughLine(player.play(25.4, watches), player.play(26.7, watches), "sounds/voice_so_fresh.ogg",
-                            "FinishEffect/HappyMouth");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough

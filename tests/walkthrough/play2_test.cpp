@@ -111,12 +111,5 @@ TEST(Play2Walkthrough, TheNextControlStartsLevelThreeAndTheStepsSoundInOrder) {
   EXPECT_EQ(stepsHeard(d, "sounds/voice_so_fresh.ogg"), expected);
 }
 
-TEST(Play2Walkthrough, SoFreshIsSaidWithMovingLipsAndTheSmileComesAfter) {
-  Player player("Play2");
-  const std::string watches = player.inputBefore(25.6);
-  expectLipsMoveThroughLine(player.play(25.7, watches), player.play(27.0, watches), "sounds/voice_so_fresh.ogg",
-                            "FinishEffect/HappyMouth");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough

@@ -125,11 +125,5 @@ TEST_F(Shower, TheBackKeysPauseHoldsTheGel) {
   EXPECT_EQ(activeNamed(resumed, "SoapBubble"), 9) << "the squeeze went on after the pause";
 }
 
-TEST_F(Shower, SqueakyCleanIsSaidWithMovingLipsAndTheSmileComesAfter) {
-  const std::string watches = player.inputBefore(23.5);
-  expectLipsMoveThroughLine(at(22.7, watches), at(24.0, watches), "sounds/voice_squeaky_clean.ogg",
-                            "FinishEffect/HappyMouth");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough

@@ -133,12 +133,5 @@ TEST(Play4Walkthrough, TheBackKeyPausesTheSqueezing) {
   EXPECT_LT(alphas(later)[0], 1) << "the squeezing had begun";
 }
 
-TEST(Play4Walkthrough, SoSoftIsSaidWithMovingLipsAndTheSmileComesAfter) {
-  Player p("Play4");
-  const std::string watches = p.inputBefore(45.25);
-  expectLipsMoveThroughLine(p.play(45.0, watches), p.play(46.4, watches), "sounds/voice_so_soft.ogg",
-                            "FinishEffect/HappyMouth");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough

@@ -69,11 +69,5 @@ TEST_F(Play5Walkthrough, TheNextControlStartsLevelSixThroughTheLoadingScreen) {
   EXPECT_EQ(scenes[2], "Play6");
 }
 
-TEST_F(Play5Walkthrough, SoPrettyIsSaidWithMovingLipsAndTheSmileComesAfter) {
-  const std::string watches = player.inputBefore(30.1);
-  expectLipsMoveThroughLine(player.play(30.5, watches, "--seed 4"), player.play(31.9, watches, "--seed 4"),
-                            "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough

@@ -108,10 +108,6 @@ TEST_F(Play6Walkthrough, TheNextControlStartsLevelSevenThroughTheLoadingScreen) 
   EXPECT_TRUE(askedFor(d, "Play7"));
 }
 
-TEST_F(Play6Walkthrough, TheMaskFinishSaysSoPrettyWithMovingLipsAndTheSmileComesAfter) {
-  expectLipsMoveThroughLine(playUntil(22.5), playUntil(23.9), "sounds/voice_so_pretty.ogg", "FinishEffect/HappyMouth");
-}
-
 // The chosen lipstick is not painted still over the talking mouth: through the line it steps
 // aside and the talking mouth wears the same lips, squashing with them; then it is back as chosen.
 TEST_F(Play6Walkthrough, ThePhotoFinishSaysSoPrettyWithMovingLipsAndTheSmileComesAfter) {

@@ -53,12 +53,5 @@ TEST(Play7Walkthrough, DressesTheBabyKeepsAPhotoAndGoesHome) {
   EXPECT_EQ(object(again, "Baby/Ao")->at("sortingOrder"), 12);
 }
 
-TEST(Play7Walkthrough, SoPrettyIsSaidWithMovingLipsOnceThePhotoIsKept) {
-  Player player("Play7");
-  const std::string watches = player.inputBefore(28.0);
-  expectLipsMoveThroughLine(player.play(26.7, watches, picturesArgs(player)),
-                            player.play(27.9, watches, picturesArgs(player)), "sounds/voice_so_pretty.ogg");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough

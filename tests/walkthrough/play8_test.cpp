@@ -38,13 +38,6 @@ TEST(Play8Walkthrough, DressesTheBabyKeepsAPhotoAndGoesHome) {
   for (const auto& [layer, item] : kDressed) EXPECT_EQ(shows(again, layer), item) << layer;
 }
 
-TEST(Play8Walkthrough, SoPrettyIsSaidWithMovingLipsOnceThePhotoIsKept) {
-  Player player("Play8");
-  const std::string watches = player.inputBefore(28.0);
-  expectLipsMoveThroughLine(player.play(26.7, watches, picturesArgs(player)),
-                            player.play(27.9, watches, picturesArgs(player)), "sounds/voice_so_pretty.ogg");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough
 

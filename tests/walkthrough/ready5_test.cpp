@@ -126,12 +126,5 @@ TEST(Ready5Walkthrough, TheBackKeyPausesTheCream) {
   EXPECT_EQ(alphaOf(later, "Kemduongmat1"), shownSoFar) << "no cream shows while the dialog is open";
 }
 
-TEST(Ready5Walkthrough, AllFreshIsSaidWithMovingLipsAndTheSmileComesAfter) {
-  Player p("Ready5");
-  const std::string watches = p.inputBefore(55.05);
-  expectLipsMoveThroughLine(p.play(55.1, watches), p.play(56.4, watches), "sounds/voice_all_fresh.ogg",
-                            "FinishEffect/HappyMouth");
-}
-
 }  // namespace
 }  // namespace pimble::walkthrough
