@@ -99,10 +99,8 @@ const FlowCase kFlows[] = {
     {"flow 1, no ad", 1, 5, 2, std::nullopt, 5, false, 0.4f},
     {"flow 1, ad ready", 1, 5, 2, 0, 5.5, true, 0.4f},
     {"flow 1, negative loading time", 1, -2, 2, std::nullopt, 1, false, 1},
-    {"flow 1, a length no child waits for", 1, 2147483647, 2, std::nullopt, LoadingScript::kLongestLoadSeconds,
-     false, 0.2f},
-    {"flow 2, a length no child waits for", 2, 2147483647, 2, std::nullopt, LoadingScript::kLongestLoadSeconds,
-     false, 0.2f},
+    {"flow 1, a length no child waits for", 1, 2147483647, 2, std::nullopt, 10, false, 0.2f},
+    {"flow 2, a length no child waits for", 2, 2147483647, 2, std::nullopt, 10, false, 0.2f},
     {"flow 3, no ad", 3, 5, 2, std::nullopt, 0, false, 0},
     {"flow 3, ad ready", 3, 5, 2, 0, 0, true, 0},
 };
@@ -141,7 +139,7 @@ TEST(LoadingScript, CopiesThePolicyAndStartsFromItsOwnValuesWithoutIt) {
   endless.policy->loadTime = 3600;
   auto& cut = endless.make("Loader").addComponent<LoadingScript>();
   endless.frame();
-  EXPECT_EQ(cut.loadTimeForTests(), LoadingScript::kLongestLoadSeconds);
+  EXPECT_EQ(cut.loadTimeForTests(), 10);
   EXPECT_TRUE(endless.logged("loading screen: 3600 s cut to 10 s"));
 
   GameEngine bare;  // no "LoadAdsApp", no ad manager, no animation, no canvas

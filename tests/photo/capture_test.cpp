@@ -45,10 +45,25 @@ TEST(PhotoName, TwelveHourClockThenDateZeroPadded) {
 }
 
 TEST(PhotoName, ATakenNameGetsTheSmallestFreeNumber) {
-  std::set<std::string> taken = {"/mnt/sdcard/Pimbletot:_02050903072024.png",
-                                 "/mnt/sdcard/Pimbletot:_02050903072024-2.png"};
-  const auto isTaken = [&taken](const std::string& p) { return taken.count(p) > 0; };
-  EXPECT_EQ(freePhotoPath(at(2024, 3, 7, 14, 5, 9), isTaken), "/mnt/sdcard/Pimbletot:_02050903072024-3.png");
+  const std::string stem = "/mnt/sdcard/Pimbletot:_02050903072024";
+  struct Case {
+    std::set<std::string> taken;  // suffixes of the names already there
+    const char* free;
+  } cases[] = {
+      {{""}, "-2"},
+      {{"", "-2"}, "-3"},
+      {{"", "-3"}, "-2"},
+      {{"", "-2", "-3", "-5"}, "-4"},
+      {{"-2"}, ""},
+  };
+  for (const Case& c : cases) {
+    const auto isTaken = [&](const std::string& p) {
+      for (const std::string& suffix : c.taken)
+        if (p == stem + suffix + ".png") return true;
+      return false;
+    };
+    EXPECT_EQ(freePhotoPath(at(2024, 3, 7, 14, 5, 9), isTaken), stem + c.free + ".png") << "free: " << c.free;
+  }
   EXPECT_EQ(freePhotoPath(at(2024, 3, 7, 14, 5, 9), [](const std::string&) { return true; }), std::nullopt);
 }
 

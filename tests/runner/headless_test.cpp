@@ -85,11 +85,25 @@ TEST(Headless, DumpShowsTheSceneObjectsAndJournal) {
   EXPECT_TRUE(logged);
 }
 
+// Each cheer is drawn from a beep and silence, so the run's sounds follow the seed.
 TEST(Headless, SameSeedSameRun) {
-  HeadlessRun a, b;
-  a.options.inputFile = a.write("in.txt", "at 0.1 tap 0 0\nat 0.2 call Speaker Play\n");
-  b.options.inputFile = b.write("in.txt", "at 0.1 tap 0 0\nat 0.2 call Speaker Play\n");
-  EXPECT_EQ(a.go(), b.go());
+  std::string cheers;
+  for (int i = 0; i < 12; ++i) cheers += "at " + std::to_string(0.1 + 0.25 * i) + " call Cheer PlayAudioFinishAction\n";
+  const auto runWith = [&](unsigned long long seed) {
+    HeadlessRun r;
+    r.options.scene = "Cheers";
+    r.options.seconds = 3.2;
+    r.options.seed = seed;
+    r.options.inputFile = r.write("in.txt", cheers);
+    json d = r.go();
+    EXPECT_EQ(r.status, 0) << r.err;
+    return d;
+  };
+  const json first = runWith(3);
+  ASSERT_FALSE(first["sounds"].empty());
+  EXPECT_LT(first["sounds"].size(), 12u) << "some cheers drew silence";
+  EXPECT_EQ(runWith(3), first);
+  EXPECT_NE(runWith(4)["sounds"], first["sounds"]);
 }
 
 TEST(Headless, StartsAtTheGivenScene) {

@@ -69,7 +69,7 @@ TEST(WholeGame, FromAFreshStartThroughEveryLevelInOrder) {
   }
 
   // A second launch on the same preference file: the map offers every level played, and the
-  // loading screen and the levels show the chosen skin.
+  // loading screen and the levels show the chosen skin (a launch halfway through is below).
   const json map = player.run("--headless --network offline --scene SelectLevel --seconds 1 --input /dev/null");
   for (int level = 1; level <= 7; ++level)
     EXPECT_EQ(usable(map, "Level" + std::to_string(level)), level <= kLevelsUnlocked) << "level " << level;
@@ -79,6 +79,24 @@ TEST(WholeGame, FromAFreshStartThroughEveryLevelInOrder) {
   const json level = player.run("--headless --network offline --scene Ready5 --seconds 1 --input /dev/null");
   ASSERT_NE(object(level, "Baby/Head"), nullptr);
   EXPECT_EQ((*object(level, "Baby/Head"))["sprite"], "art/baby/head_1.svg");
+}
+
+// The whole game played only into the snack after level 3 (which unlocks level 4 as it ends), then
+// launched again: the map offers the three levels played and keeps the rest locked.
+TEST(WholeGame, ASecondLaunchHalfwayOffersOnlyTheLevelsUnlocked) {
+  Player player("whole-game");
+  std::string args = commandLine();
+  const std::string option = "--seconds ";
+  const size_t at = args.find(option);
+  ASSERT_NE(at, std::string::npos) << args;
+  const size_t number = at + option.size();
+  args.replace(number, args.find(' ', number) - number, "125");
+  const json halfway = player.run(args);
+  ASSERT_EQ(halfway["scene"], "Play0");
+
+  const json map = player.run("--headless --network offline --scene SelectLevel --seconds 1 --input /dev/null");
+  for (int level = 1; level <= 7; ++level)
+    EXPECT_EQ(usable(map, "Level" + std::to_string(level)), level <= 3) << "level " << level;
 }
 
 }  // namespace
