@@ -201,8 +201,13 @@ def shoe(kind):
 
 # ---- bows (160 x 120) ----------------------------------------------------------------------
 
+CROWN_SHIFT = 95  # pixels: bows sit on the side of the hair, a crown on the middle of the head
+
+
 def bow(kind):
-    doc = Doc(160, 120)
+    # The layer stands where a bow sits; the crown's picture is wider, the crown on its left, so
+    # it is worn in the middle of the head.
+    doc = Doc(160 + 2 * CROWN_SHIFT, 120) if kind == "crown" else Doc(160, 120)
     if kind == "bow":
         wing = "M 80 60 C 56 22 18 20 16 54 C 14 90 56 94 80 60 Z"
         wing2 = "M 80 60 C 104 22 142 20 144 54 C 146 90 104 94 80 60 Z"
@@ -233,8 +238,12 @@ def bow(kind):
 
 # ---- toys (200 x 280, the hand at 100 220) -------------------------------------------------
 
+BALLOON_LEAN = 70  # pixels: the balloon floats out beside the head instead of over the face
+
+
 def toy(kind):
-    doc = Doc(200, 280)
+    # The balloon's picture is wider (its hand still in the middle), the balloon leaning out.
+    doc = Doc(200 + 2 * BALLOON_LEAN, 280) if kind == "balloon" else Doc(200, 280)
     if kind == "teddy":
         for x in (62, 138):
             doc.add(circle(x, 104, 20, doc.lit(PEACH, x, 104, 20), stroke(SW)))
@@ -247,11 +256,14 @@ def toy(kind):
         doc.add(path("M 92 164 Q 100 170 108 164", "none", stroke(3)))
         doc.add(path(heart_path(100, 212, 14), CORAL, stroke(SW * 0.6)))
     elif kind == "balloon":
-        doc.add(path("M 100 120 Q 90 160 106 190 Q 116 206 100 224", "none", stroke(3)))
-        doc.add(path("M 100 20 C 150 20 160 70 140 100 C 126 118 110 122 100 124 C 90 122 74 118 60 100 "
-                     "C 40 70 50 20 100 20 Z", doc.lit(CORAL, 100, 70, 56), stroke(SW)))
-        doc.add(path("M 92 124 L 108 124 L 100 134 Z", dark(CORAL, 0.2), stroke(SW * 0.6)))
-        doc.add(ellipse(78, 52, 12, 18, WHITE, alpha(0.5) + ' transform="rotate(25 78 52)"'))
+        h, b = 100 + BALLOON_LEAN, 100 + 2 * BALLOON_LEAN  # the hand's and the balloon's x
+        doc.add(path("M %d 124 Q %d 170 %d 196 Q %d 212 %d 224" % (b, b - 30, h + 20, h + 6, h), "none", stroke(3)))
+        doc.add(path("M {b} 20 C {r1} 20 {r2} 70 {r3} 100 C {r4} 118 {r5} 122 {b} 124 C {l5} 122 {l4} 118 {l3} 100 "
+                     "C {l2} 70 {l1} 20 {b} 20 Z".format(b=b, r1=b + 50, r2=b + 60, r3=b + 40, r4=b + 26, r5=b + 10,
+                                                        l5=b - 10, l4=b - 26, l3=b - 40, l2=b - 60, l1=b - 50),
+                     doc.lit(CORAL, b, 70, 56), stroke(SW)))
+        doc.add(path("M %d 124 L %d 124 L %d 134 Z" % (b - 8, b + 8, b), dark(CORAL, 0.2), stroke(SW * 0.6)))
+        doc.add(ellipse(b - 22, 52, 12, 18, WHITE, alpha(0.5) + ' transform="rotate(25 %d 52)"' % (b - 22)))
     elif kind == "duck":
         doc.add(ellipse(104, 214, 58, 38, doc.lit(SUNNY, 104, 214, 58), stroke(SW)))
         doc.add(path("M 140 196 Q 166 176 160 206 Z", doc.lit(SUNNY, 150, 196, 20), stroke(SW)))

@@ -25,7 +25,7 @@ from scene_kit import (sprite, press, obj, usual_objects, baby_at, item_list,  #
                        slot_button, photo_placements, write_photo_pieces, finish_objects, write_piece,
                        write_scene)
 
-BABY_X = -0.5
+BABY_X = -0.3  # the head's top left clear of the home button
 BODY_Y = -0.45
 HEAD_Y = 1.85
 ICON_X = 2.1
@@ -34,8 +34,8 @@ SLOT_XS = [-2.0, -0.67, 0.67, 2.0]
 STRIP_Y = -3.85
 
 # Drawing orders on the "Character" layer: body 10, the waist anchor 12 (trousers just above
-# it at 13, shirts at 14 over them or 12 under them), shoes 16, the toy 17, the head from 30,
-# the bow 38 over the hair.
+# it at 13, shirts at 14 over them or 12 under them), shoes 16, the head from 30, the toy 37
+# (a balloon floats up beside the head, in front of it), the bow 38 over the hair.
 WAIST_ORDER = 12
 
 
@@ -69,7 +69,7 @@ def wardrobe_layers():
         layer("Ao", SHIRTS, (0, BODY_Y), WAIST_ORDER + 2, partner="/Baby/Quan"),
         layer("GiayPhai", SHOES, (FOOT[0], FOOT[1]), 16, flip=True, empty_first=True),
         layer("GiayTrai", SHOES, (-FOOT[0], FOOT[1]), 16, child="/Baby/GiayPhai", empty_first=True),
-        layer("Dochoi", TOYS, HAND_TOY, 17, empty_first=True),
+        layer("Dochoi", TOYS, HAND_TOY, 37, empty_first=True),
         layer("No", BOWS, BOW_AT, 38, empty_first=True),
     ]
 
@@ -83,6 +83,9 @@ CATEGORIES = [
     ("Panel_Giay", "shoe", "/Baby/GiayTrai", SHOES, 0.75, (0, 0), True),
     ("Panel_Dochoi", "toy", "/Baby/Dochoi", TOYS, 0.36, (0, -0.1), True),
 ]
+# Pictures drawn off their middle (the crown, worn in the middle of the head from the bow's
+# place), in units: their buttons show them centred again.
+ITEM_SHIFTS = {"bow_crown": 0.95, "toy_balloon": -0.7}
 OPENERS = ["ShowPanelAo", "ShowPanelQuan", "ShowPanelNo", "ShowPanelGiay", "ShowPanelDochoi"]
 
 
@@ -108,7 +111,9 @@ def panels():
         for i, name in enumerate(entries):
             fly = {"type": "CreatAoTemplate", "Template": piece,
                    "Image": "art/dressup/%s.svg" % name if name else None, "index": i}
-            buttons.append(slot_button("Item%d" % i, (SLOT_XS[i], 0), name, scale, offset, fly))
+            shift = ITEM_SHIFTS.get(name, 0) * scale
+            buttons.append(slot_button("Item%d" % i, (SLOT_XS[i], 0), name, scale,
+                                       (offset[0] + shift, offset[1]), fly))
         out.append(obj(panel, (0, 0), [], children=buttons, active=False))
     strip = obj("Strip", (0, -6.8), [
         sprite("art/dressup/strip.svg", "UI", 1),
@@ -199,7 +204,8 @@ def scene(is_end):
         {"piece": "flying_clothes"},
         {"piece": "wardrobe"},
     ])
-    objects.extend(photo_placements(camera_at=(BABY_X, 0.75), camera_size=3.1, capture_path="/GrBT/BtnCamera",
+    # the photo takes in the hair's curl and the crown above it, and the balloon beside the head
+    objects.extend(photo_placements(camera_at=(BABY_X + 0.1, 0.95), camera_size=3.35, capture_path="/GrBT/BtnCamera",
                                     buttons_path="/GrBT"))
     # the finish control: as large as the other buttons here, in the one free corner left of the baby's shoes,
     # above the item strip and below the curtain's tie-back
