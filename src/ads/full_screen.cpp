@@ -61,7 +61,16 @@ bool FullScreen::closeOpenPopup() {
     promotion->setActive(false);
     return true;
   }
-  return false;
+  // The end menus cover the whole screen in front of the quit dialog: they go first, together,
+  // as their own close button sends them.
+  bool menus = false;
+  for (const char* name : {"menu1", "menu2"}) {
+    if (Object* menu = engine().find(name)) {
+      menu->setActive(false);
+      menus = true;
+    }
+  }
+  return menus;
 }
 
 void FullScreen::showQuitDialog() {

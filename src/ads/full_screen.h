@@ -1,7 +1,8 @@
 #pragma once
 // On every scene's main camera: frames the camera, lets scene objects block touches meant for
 // the user interface, shows or hides the banner for the scene, and handles the back key
-// (closing an open terms or promotion popup first, else opening or closing the quit dialog).
+// (closing an open terms or promotion popup or the end menus first, else opening or closing the
+// quit dialog).
 #include <vector>
 
 #include "engine/scene/component.h"

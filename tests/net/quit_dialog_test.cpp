@@ -1,5 +1,5 @@
 // The quit dialog and the back key: the two layouts, the pause, the banner, the buttons, and
-// the order in which the back key closes popups before it reaches the dialog.
+// the order in which the back key closes popups (and the end menus) before it reaches the dialog.
 #include <gtest/gtest.h>
 
 #include "ads/app_in_app_ads_zone_b.h"
@@ -165,6 +165,22 @@ TEST(QuitDialog, ButtonsEndThePause) {
   EXPECT_EQ(net.engine().timeScale(), 1);
   EXPECT_FALSE(net.engine().audio().paused());
   EXPECT_TRUE(net.device->quitRequested());
+}
+
+TEST(BackKey, ClosesTheEndMenusBeforeItReachesTheDialog) {
+  DialogGame net;
+  net.closePopups();
+  // The wardrobe's end menus, up in front of everything.
+  net.engine().createObject("menu1");
+  net.engine().createObject("menu2");
+  net.pressBack();
+  EXPECT_FALSE(net.find("menu1"));
+  EXPECT_FALSE(net.find("menu2"));
+  EXPECT_FALSE(net.dialog().activeSelf()) << "no dialog hidden under the menus";
+  EXPECT_EQ(net.engine().timeScale(), 1.f);
+  net.pressBack();
+  EXPECT_TRUE(net.dialog().activeSelf());
+  EXPECT_EQ(net.engine().timeScale(), 0.f);
 }
 
 TEST(FullScreen, FramesTheCameraAndLetsSceneObjectsBlockTheInterface) {
