@@ -54,7 +54,7 @@ class AdPainting : public ::testing::Test {
   std::unique_ptr<testing::TestEngine> engine;
 };
 
-TEST_F(AdPainting, TheBannerCoversTheTopUnitOfTheFrameAndNothingElse) {
+TEST_F(AdPainting, TheBannerCoversTheTopOfTheScreenAcrossTheFrameAndNothingElse) {
   HouseAds ads(findHouseAdPictures(data.path.string()), 0.5);
   auto banner = ads.createBanner("unit", AdSize::SmartBanner, AdPosition::Top);
   banner->load();
@@ -68,15 +68,15 @@ TEST_F(AdPainting, TheBannerCoversTheTopUnitOfTheFrameAndNothingElse) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
     const Texture shot = paint(s.w, s.h, ads);
     const Rect frame = frameViewport(**engine, s.w, s.h);
-    const Rect strip = bannerRect(frame, AdPosition::Top);
+    const Rect strip = bannerRect(adArea(**engine, s.w, s.h), AdPosition::Top);
+    EXPECT_EQ(strip.y, 0) << "at the screen's edge";
+    EXPECT_EQ(strip.x, frame.x);
+    EXPECT_EQ(strip.w, frame.w);
     EXPECT_EQ(at(shot, strip.x + 3, strip.y + 3), kOrange);
     EXPECT_EQ(at(shot, strip.x + strip.w - 3, strip.y + strip.h - 3), kOrange);
     EXPECT_EQ(at(shot, strip.x + strip.w / 2, strip.y + strip.h + 3), kSkyBytes);
     if (frame.x > 3) {
       EXPECT_NE(at(shot, frame.x - 3, strip.y + 3), kOrange);
-    }
-    if (frame.y > 3) {
-      EXPECT_NE(at(shot, frame.x + 10, frame.y - 3), kOrange);
     }
   }
   banner->hide();

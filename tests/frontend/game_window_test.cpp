@@ -224,7 +224,7 @@ TEST_F(GameWindowTest, AFullScreenHouseAdShowsOverTheGameAndItsCloseButtonCloses
   window->step();
 
   const WindowSize out = window->display().outputSize();
-  const Rect frame = frameViewport(engine(), out.width, out.height);
+  const Rect frame = adArea(engine(), out.width, out.height);
   const Rect close = closeButtonRect(frame);
   const Vec2 elsewhere{frame.x + frame.w / 2, frame.y + frame.h / 2};
   mouse(SDL_MOUSEBUTTONDOWN, windowPointOf(elsewhere));

@@ -98,7 +98,7 @@ struct Shape {
   int width, height;
 };
 
-TEST_F(SdlDrawing, FrameIsLetterboxedAndScreenPointsMapBackToTheWorldAtEveryWindowShape) {
+TEST_F(SdlDrawing, FrameIsCentredAndScreenPointsMapBackToTheWorldAtEveryWindowShape) {
   const Shape shapes[] = {{600, 1000}, {1200, 1000}, {600, 1400}, {333, 777}, {1000, 600}, {601, 999}, {1440, 2560}};
   const Vec3 markerAt{1.5f, -2.5f, 0};
   for (const Shape s : shapes) {
@@ -109,18 +109,13 @@ TEST_F(SdlDrawing, FrameIsLetterboxedAndScreenPointsMapBackToTheWorldAtEveryWind
     EXPECT_EQ(vp, camera->viewport(s.width, s.height));
     EXPECT_NEAR(vp.w / vp.h, 0.6f, 0.002f);
 
-    // Inside the frame the scene's background; beyond its edges the bars.
+    // Inside the frame the scene's background, and beyond its edges too: no bars, whatever
+    // the screen's shape.
     const int midX = int(vp.x + vp.w / 2), midY = int(vp.y + vp.h / 2);
     EXPECT_TRUE(testing::near(screen->at(int(vp.x) + 2, midY), kSkyBytes));
     EXPECT_TRUE(testing::near(screen->at(midX, int(vp.y) + 2), kSkyBytes));
-    if (vp.x >= 2) {
-      EXPECT_FALSE(testing::near(screen->at(int(vp.x) - 2, midY), kSkyBytes, 20));
-      EXPECT_FALSE(testing::near(screen->at(int(vp.x + vp.w) + 1, midY), kSkyBytes, 20));
-    }
-    if (vp.y >= 2) {
-      EXPECT_FALSE(testing::near(screen->at(midX, int(vp.y) - 2), kSkyBytes, 20));
-      EXPECT_FALSE(testing::near(screen->at(midX, int(vp.y + vp.h) + 1), kSkyBytes, 20));
-    }
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{s.width - 1, s.height - 1}, std::pair{0, midY}, std::pair{midX, 0}})
+      EXPECT_TRUE(testing::near(screen->at(x, y), kSkyBytes)) << x << "," << y;
 
     // The marker is drawn where the camera says the world point is, and that screen point
     // goes back to the world point.
@@ -170,6 +165,37 @@ std::shared_ptr<Texture> quadrants(int size) {
     }
   t->takeDirtyRect();
   return t;
+}
+
+TEST_F(SdlDrawing, TheBackdropFillsEveryScreenShapeMirroredPastItsEdges) {
+  struct Shape {
+    int width, height;
+  };
+  // A backdrop exactly the frame's size, its quadrants telling the mirrors apart, and a prop
+  // on the back layer that does not span the frame, which stays inside it like everything else.
+  for (const Shape s : {Shape{1080, 2400}, Shape{768, 1024}, Shape{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    open(s.width, s.height);
+    addSprite("backdrop", quadrants(600), {0, 0}, "Background").object().setLocalScale({1, 10.f / 6, 1});
+    addSprite("prop", solidTexture(100, 100, kRed), {-3, 0}, "Background", 1);
+    const Rect vp = paint();
+    for (int y = 0; y < s.height; y += 7)
+      for (int x = 0; x < s.width; x += 7) ASSERT_FALSE(testing::near(screen->at(x, y), kSkyBytes, 20)) << x << "," << y;
+    // Each screen point beyond the frame shows what its mirror image inside the frame shows.
+    const Vec2 beyond[] = {{vp.x - 3, vp.y + 10}, {vp.x + vp.w + 3, vp.y + vp.h - 10}, {vp.x + 10, vp.y - 3},
+                           {vp.x + vp.w - 10, vp.y + vp.h + 3}};
+    for (const Vec2 p : beyond) {
+      if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) continue;
+      const float mx = p.x < vp.x ? 2 * vp.x - p.x : p.x > vp.x + vp.w ? 2 * (vp.x + vp.w) - p.x : p.x;
+      const float my = p.y < vp.y ? 2 * vp.y - p.y : p.y > vp.y + vp.h ? 2 * (vp.y + vp.h) - p.y : p.y;
+      EXPECT_EQ(screen->at(int(p.x), int(p.y)), screen->at(int(mx), int(my))) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(screen->at(int(vp.x) + 2, int(vp.y + vp.h / 2)), kRed);
+    if (vp.x >= 3) {
+      EXPECT_NE(screen->at(int(vp.x) - 3, int(vp.y + vp.h / 2)), kRed) << "the prop stays in the frame";
+    }
+    TearDown();
+  }
 }
 
 TEST_F(SdlDrawing, TurnsScalesMirrorsTintsAndTransparencyMatchTheEnginesSoftwareRenderer) {

@@ -179,7 +179,7 @@ void GameWindow::handle(const SDL_Event& e) {
     case Kind::Foreground: comeBack(); return;
     default: break;
   }
-  if (adTouches_.take(*event, *ads_, frameViewport(*engine_, out.width, out.height))) return;
+  if (adTouches_.take(*event, *ads_, adArea(*engine_, out.width, out.height))) return;
   Input& input = engine_->input();
   switch (event->kind) {
     case Kind::PointerDown: input.queuePointerDown(event->screen); break;

@@ -5,7 +5,9 @@
 namespace pimble {
 
 Rect bannerRect(const Rect& v, AdPosition position) {
-  const float h = v.h * 0.1f;
+  // One unit of the frame (a tenth of its height, a sixth of its width): the width is the
+  // frame's, whatever height the ads are laid out in.
+  const float h = v.w / 6;
   return {v.x, position == AdPosition::Top ? v.y : v.y + v.h - h, v.w, h};
 }
 

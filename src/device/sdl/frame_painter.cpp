@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/engine.h"
 #include "device/sdl/ad_screen.h"
 #include "device/sdl/picture_fingerprint.h"
@@ -24,6 +25,14 @@ Color barColor(const Camera* camera) {
   return {bg.r * 0.55f, bg.g * 0.55f, bg.b * 0.6f, 1};
 }
 
+// What a whole screen shows: the camera's frame and the world around it, backdrops continued.
+std::vector<DrawItem> screenItems(const Engine& engine, const Camera& camera, int width, int height) {
+  const Rect view = camera.screenView(width, height);
+  std::vector<DrawItem> items = collectDrawList(engine, camera, view);
+  continueBackdrops(items, camera.worldView(), view);
+  return items;
+}
+
 }  // namespace
 
 Rect frameViewport(const Engine& engine, int width, int height) {
@@ -31,6 +40,11 @@ Rect frameViewport(const Engine& engine, int width, int height) {
   Camera shape;  // only its aspect is read
   shape.aspect = kDefaultAspect;
   return shape.viewport(width, height);
+}
+
+Rect adArea(const Engine& engine, int width, int height) {
+  const Rect frame = frameViewport(engine, width, height);
+  return {frame.x, 0, frame.w, float(height)};
 }
 
 FramePainter::FramePainter(SdlRenderer& renderer, AssetLibrary* assets) : renderer_(renderer), ads_(assets) {}
@@ -45,10 +59,10 @@ Rect FramePainter::paint(Engine& engine, int width, int height, const AdScreen* 
   if (camera) {
     const Rect view = camera->worldView();
     renderer_.beginScreen(view.h > 0 ? viewport.h / view.h : 0);
-    renderer_.drawView(engine, *camera, viewport);
+    renderer_.drawScreen(screenItems(engine, *camera, width, height), *camera, viewport, width, height);
     renderer_.endScreen();
   }
-  if (ads) ads_.paint(renderer_, *ads, viewport);
+  if (ads) ads_.paint(renderer_, *ads, adArea(engine, width, height));
   renderer_.cache().dropUnused();
   return viewport;
 }
@@ -60,7 +74,7 @@ uint64_t FramePainter::fingerprint(const Engine& engine, int width, int height, 
   f.add(barColor(camera)).add(frameViewport(engine, width, height));
   if (camera) {
     f.add(camera->backgroundColor).add(camera->worldView());
-    f.add(std::span<const DrawItem>(collectDrawList(engine, *camera)));
+    f.add(std::span<const DrawItem>(screenItems(engine, *camera, width, height)));
   }
   if (const ScreenRasters* rasters = renderer_.screenRasters()) {
     f.add(uint64_t(rasters->density())).add(uint64_t(rasters->stats().uploaded));

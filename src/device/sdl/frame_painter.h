@@ -19,6 +19,10 @@ class Texture;
 // The main camera's viewport on a screen of this size; without a camera, a frame of the
 // usual 0.6 aspect.
 Rect frameViewport(const Engine& engine, int width, int height);
+// Where the ads are laid out: the frame's columns from the screen's top edge to its bottom
+// edge, so a banner sits at the edge of a tall screen as on a phone, over the background
+// rather than the frame.
+Rect adArea(const Engine& engine, int width, int height);
 
 class FramePainter {
  public:

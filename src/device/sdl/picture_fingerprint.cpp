@@ -24,7 +24,7 @@ PictureFingerprint& PictureFingerprint::add(std::span<const DrawItem> items) {
     add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty);
     add(item.color);
     const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
-    add(uint64_t(flipX) | uint64_t(flipY) << 1);
+    add(uint64_t(flipX) | uint64_t(flipY) << 1 | uint64_t(item.fillsScreen) << 2);
   }
   return *this;
 }

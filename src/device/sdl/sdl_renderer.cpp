@@ -50,14 +50,24 @@ void SdlRenderer::drawView(Engine& engine, const Camera& camera, const Rect& vie
   drawItems(items, camera.worldView(), viewport);
 }
 
-void SdlRenderer::drawItems(std::span<const DrawItem> items, const Rect& view, const Rect& viewport) {
+void SdlRenderer::drawScreen(std::span<const DrawItem> items, const Camera& camera, const Rect& frame, int width,
+                             int height) {
+  const Rect screen{0, 0, float(width), float(height)};
+  fill(screen, camera.backgroundColor);
+  drawItems(items, camera.screenView(width, height), screen, frame);
+}
+
+void SdlRenderer::drawItems(std::span<const DrawItem> items, const Rect& view, const Rect& viewport,
+                            const Rect& frame) {
   if (!(view.w > 0 && view.h > 0)) return;
-  const SDL_Rect clip = clipRectFor(viewport);
-  if (clip.w == 0 || clip.h == 0) return;
-  SDL_RenderSetClipRect(&renderer_, &clip);
+  const SDL_Rect whole = clipRectFor(viewport), framed = clipRectFor(frame);
+  if (whole.w == 0 || whole.h == 0) return;
+  const SDL_Rect* clip = nullptr;
   const Affine2 toScreen = screenFromWorld(view, viewport);
   for (const DrawItem& item : items) {
     if (!item.sprite || !item.sprite->texture) continue;
+    const SDL_Rect* wanted = item.fillsScreen ? &whole : &framed;
+    if (wanted != clip) SDL_RenderSetClipRect(&renderer_, clip = wanted);
     const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
     drawTexture(*item.sprite->texture, item.sprite->rect, toScreen * item.world * spriteToLocal(*item.sprite, flipX, flipY),
                 item.color, drawingScreen_);

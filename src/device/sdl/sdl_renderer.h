@@ -26,8 +26,15 @@ class SdlRenderer : public Renderer {
   // The camera's view (background and sprites) into `viewport` (pixels, y down) of the current
   // target; nothing is drawn outside it.
   void drawView(Engine& engine, const Camera& camera, const Rect& viewport);
-  // `items` in order, `view` (world units) mapped onto `viewport`.
-  void drawItems(std::span<const DrawItem> items, const Rect& view, const Rect& viewport);
+  // A whole screen: `items` (collected for the camera's screenView, backdrops continued) over
+  // the camera's background colour; only what fills the screen is drawn outside `frame`.
+  void drawScreen(std::span<const DrawItem> items, const Camera& camera, const Rect& frame, int width, int height);
+  // `items` in order, `view` (world units) mapped onto `viewport`; items that do not fill the
+  // screen are kept inside `frame` (pixels).
+  void drawItems(std::span<const DrawItem> items, const Rect& view, const Rect& viewport, const Rect& frame);
+  void drawItems(std::span<const DrawItem> items, const Rect& view, const Rect& viewport) {
+    drawItems(items, view, viewport, viewport);
+  }
   // A whole texture stretched over a screen rectangle, tinted.
   void drawPicture(Texture& picture, const Rect& where, Color tint = {});
   void fill(const Rect& where, Color color);

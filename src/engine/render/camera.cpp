@@ -30,6 +30,14 @@ Rect Camera::worldView() const {
   return {p.x - halfW, p.y - halfH, 2 * halfW, 2 * halfH};
 }
 
+Rect Camera::screenView(int sw, int sh) const {
+  const Rect vp = viewport(sw, sh), view = worldView();
+  if (!(vp.w > 0 && vp.h > 0)) return view;
+  const float ux = view.w / vp.w, uy = view.h / vp.h;  // world units per pixel
+  const float below = float(sh) - (vp.y + vp.h);       // pixels under the frame
+  return {view.x - vp.x * ux, view.y - below * uy, float(sw) * ux, float(sh) * uy};
+}
+
 Vec3 Camera::screenToWorld(Vec2 s) const {
   const Rect vp = viewport(engine().screenWidth(), engine().screenHeight());
   const Rect view = worldView();

@@ -1,6 +1,7 @@
 #pragma once
-// The orthographic camera. The scene is framed at the camera's aspect ratio inside the screen
-// (letterboxed), so screen-to-world conversion goes through that viewport.
+// The orthographic camera. The scene's frame (the camera's aspect ratio) is centred in the
+// screen at the largest size that fits, so screen-to-world conversion goes through that
+// viewport; a screen of another shape shows the world around the frame at the same scale.
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -31,6 +32,10 @@ class Camera : public Component {
   Vec2 worldToScreen(Vec3 world) const;
   // World rectangle the camera sees.
   Rect worldView() const;
+  // World rectangle a whole screen of this size shows: the camera's view at the scale its
+  // frame has there, grown to the screen's shape around it (the same as worldView() when the
+  // shapes agree), so screenToWorld holds beyond the frame too.
+  Rect screenView(int screenWidth, int screenHeight) const;
   // Draws the camera's view once into its target texture.
   void render();
   bool sees(int layer) const { return (cullingMask >> (layer & 31)) & 1; }

@@ -18,8 +18,8 @@ bool drawable(const SpriteRenderer& r, const Camera& camera) {
          s->pixelsPerUnit > 0 && r.color.a > 0;
 }
 
-// Conservative: the world box around the sprite's four corners against the view.
-bool overlapsView(const Affine2& toWorld, const Sprite& s, const Rect& view) {
+// The world box around the sprite's four corners.
+Rect worldBox(const Affine2& toWorld, const Sprite& s) {
   const Vec2 corners[] = {{0, 0}, {s.rect.w, 0}, {0, s.rect.h}, {s.rect.w, s.rect.h}};
   float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
   for (Vec2 c : corners) {
@@ -27,9 +27,19 @@ bool overlapsView(const Affine2& toWorld, const Sprite& s, const Rect& view) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  // Comparisons with NaN fail, so a broken placement is left out here too.
-  return x1 >= view.x && x0 <= view.x + view.w && y1 >= view.y && y0 <= view.y + view.h;
+  return {x0, y0, x1 - x0, y1 - y0};
 }
+
+// Conservative: the world box against the view.
+bool overlapsView(const Affine2& toWorld, const Sprite& s, const Rect& view) {
+  const Rect b = worldBox(toWorld, s);
+  // Comparisons with NaN fail, so a broken placement is left out here too.
+  return b.x + b.w >= view.x && b.x <= view.x + view.w && b.y + b.h >= view.y && b.y <= view.y + view.h;
+}
+
+// Mirrors about the vertical line x = at, or the horizontal line y = at.
+Affine2 mirrorX(float at) { return {-1, 0, 0, 1, 2 * at, 0}; }
+Affine2 mirrorY(float at) { return {1, 0, 0, -1, 0, 2 * at}; }
 
 }  // namespace
 
@@ -41,7 +51,10 @@ Affine2 spriteToLocal(const Sprite& s, bool flipX, bool flipY) {
 }
 
 std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera) {
-  const Rect view = camera.worldView();
+  return collectDrawList(engine, camera, camera.worldView());
+}
+
+std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera, const Rect& view) {
   struct Keyed {
     int layer;
     DrawItem item;
@@ -62,6 +75,40 @@ std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera
   items.reserve(keyed.size());
   for (const Keyed& k : keyed) items.push_back(k.item);
   return items;
+}
+
+void continueBackdrops(std::vector<DrawItem>& items, const Rect& frame, const Rect& view) {
+  constexpr float kSlack = 0.02f;  // world units a backdrop may fall short of the frame's sides
+  const int back = sortingLayerIndex(sortingLayers().front());
+  std::vector<DrawItem> out;
+  out.reserve(items.size());
+  for (DrawItem& item : items) {
+    const Affine2 toWorld = item.world * spriteToLocal(*item.sprite, false, false);
+    const bool unturned = toWorld.b == 0 && toWorld.c == 0;
+    const Rect b = worldBox(toWorld, *item.sprite);
+    if (item.renderer->sortingLayer() != back || !unturned || b.x > frame.x + kSlack ||
+        b.x + b.w < frame.x + frame.w - kSlack) {
+      out.push_back(item);
+      continue;
+    }
+    item.fillsScreen = true;
+    out.push_back(item);
+    // The backdrop and its mirrors tile the plane in steps of its own size; the copies that
+    // reach into the view, the nearest first along each axis.
+    const float left = b.x, right = b.x + b.w, bottom = b.y, top = b.y + b.h;
+    const Affine2 across[] = {Affine2{}, mirrorX(left), mirrorX(right)};
+    const Affine2 along[] = {Affine2{}, mirrorY(bottom), mirrorY(top)};
+    const bool reaches[] = {true, view.x < left, view.x + view.w > right};
+    const bool reachesY[] = {true, view.y < bottom, view.y + view.h > top};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        if ((i == 0 && j == 0) || !reaches[i] || !reachesY[j]) continue;
+        DrawItem copy = item;
+        copy.world = along[j] * across[i] * item.world;
+        out.push_back(copy);
+      }
+  }
+  items = std::move(out);
 }
 
 }  // namespace pimble

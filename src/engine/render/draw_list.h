@@ -18,12 +18,24 @@ struct DrawItem {
   Affine2 world;  // the object's local-to-world placement
   const Sprite* sprite;
   Color color;
+  // Drawn over the whole screen rather than only the camera's frame: a scene's backdrop and
+  // its continuation (continueBackdrops).
+  bool fillsScreen = false;
 };
 
 // Enabled sprite renderers on active objects the camera's culling mask includes, whose sprite
 // has a texture and which overlap the camera's view, back to front: sorting layer, then
 // sorting order, then scene order.
 std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera);
+// The same for any world rectangle `view` the screen shows around the camera's own.
+std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera, const Rect& view);
+
+// A screen of another shape than the camera's frame shows more of the world around it. The
+// scene's backdrops (unturned sprites on the back sorting layer that span the frame's whole
+// width) are marked to fill the screen, and continued past their own edges, wherever `view`
+// reaches beyond them, by copies mirrored at each edge and corner: a mirror meets the picture
+// without a seam, whatever the art. Copies follow their backdrop in the order.
+void continueBackdrops(std::vector<DrawItem>& items, const Rect& frame, const Rect& view);
 
 // The sprite's rectangle in its object's local units (pivot at the origin, flips applied):
 // local = spriteToLocal(...).apply(texel), texel from (0, 0) to (rect.w, rect.h).
