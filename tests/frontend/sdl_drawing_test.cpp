@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen_anchor.h"
 #include "device/sdl/frame_painter.h"
 #include "device/sdl/sdl_renderer.h"
 #include "engine/render/software_renderer.h"
@@ -196,6 +197,41 @@ TEST_F(SdlDrawing, TheBackdropFillsEveryScreenShapeMirroredPastItsEdges) {
     }
     TearDown();
   }
+}
+
+TEST_F(SdlDrawing, AnchoredControlsKeepToTheScreensEdgeAndAreDrawnThere) {
+  struct Shape {
+    int width, height;
+    float band;  // units the screen shows above (and below) the frame, as far as anchors reach
+  };
+  const Shape shapes[] = {{600, 1000, 0}, {1080, 2400, 300.f / 180}, {1080, 3000, 2}, {1920, 1080, 0}, {768, 1024, 0}};
+  open(600, 1000);
+  SpriteRenderer& home = addSprite("home", solidTexture(60, 60, kRed), {-2.2f, 4.5f}, "UI");
+  home.object().addComponent<ScreenAnchor>().edge = "top";
+  SpriteRenderer& next = addSprite("next", solidTexture(60, 60, kBlue), {2, -4.5f}, "UI");
+  next.object().addComponent<ScreenAnchor>().edge = "bottom";
+  Object& odd = (*engine)->createObject("odd");
+  odd.setLocalPosition({0, 1, 0});
+  odd.addComponent<ScreenAnchor>().edge = "left";
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+    (*engine)->setScreenSize(s.width, s.height);
+    engine->run(1.f / 60);
+    EXPECT_NEAR(home.object().position().y, 4.5f + s.band, 1e-4);
+    EXPECT_NEAR(next.object().position().y, -4.5f - s.band, 1e-4);
+    EXPECT_EQ(odd.position().y, 1) << "an edge it does not know moves nothing";
+  }
+  EXPECT_EQ((*engine)->journal().log.size(), 1u) << "and is named once";
+
+  TearDown();
+  open(1080, 2400);
+  SpriteRenderer& shown = addSprite("home", solidTexture(60, 60, kRed), {-2.2f, 4.5f}, "UI");
+  shown.object().addComponent<ScreenAnchor>().edge = "top";
+  engine->run(1.f / 60);
+  paint();
+  const Vec2 at = camera->worldToScreen(shown.object().position());
+  ASSERT_LT(at.y, camera->viewport(1080, 2400).y) << "above the frame";
+  EXPECT_EQ(screen->at(int(at.x), int(at.y)), kRed) << "and drawn there";
 }
 
 TEST_F(SdlDrawing, TurnsScalesMirrorsTintsAndTransparencyMatchTheEnginesSoftwareRenderer) {

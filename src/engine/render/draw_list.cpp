@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/render/sprite.h"
+#include "engine/render/screen_anchor.h"
 #include "engine/media/texture.h"
 
 namespace pimble {
@@ -64,7 +65,7 @@ std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera
     if (!drawable(*r, camera)) continue;
     const Affine2 world = r->object().localToWorld();
     if (!overlapsView(world * spriteToLocal(*r->sprite, r->flipX, r->flipY), *r->sprite, view)) continue;
-    keyed.push_back({r->sortingLayer(), {r, world, r->sprite.get(), r->color}});
+    keyed.push_back({r->sortingLayer(), {r, world, r->sprite.get(), r->color, anchoredToScreen(r->object())}});
   }
   // Stable, so equal keys keep scene order.
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {

@@ -19,7 +19,7 @@ struct DrawItem {
   const Sprite* sprite;
   Color color;
   // Drawn over the whole screen rather than only the camera's frame: a scene's backdrop and
-  // its continuation (continueBackdrops).
+  // its continuation (continueBackdrops), and what is anchored to the screen's edge.
   bool fillsScreen = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/scene/registry.h"
 #include "engine/render/sprite.h"
+#include "engine/render/screen_anchor.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/ui_hit_tester.h"
 
@@ -15,6 +16,7 @@ namespace pimble {
 void registerEngineComponents(Registry& r) {
   r.add<SpriteRenderer>("SpriteRenderer");
   r.add<TextLabel>("TextLabel");
+  r.add<ScreenAnchor>("ScreenAnchor");
   r.add<BoxCollider2D>("BoxCollider2D");
   r.add<CircleCollider2D>("CircleCollider2D");
   r.add<PolygonCollider2D>("PolygonCollider2D");
