@@ -1,6 +1,6 @@
 // The grown-up gate on the home screen: bringing it up (building its piece over the scene, its
 // pictures already decoded once) and answering it, and a frame while it shows with a finger on
-// its button. Goals: bringing it up well under a frame (16.7 ms) so the tap that asked for it
+// one of its keys. Goals: bringing it up well under a frame (16.7 ms) so the tap that asked for it
 // answers at once; a frame with the gate under a millisecond without drawing.
 #include <benchmark/benchmark.h>
 
@@ -57,19 +57,20 @@ void BM_GateShowAndClose(benchmark::State& state) {
 }
 BENCHMARK(BM_GateShowAndClose)->Unit(benchmark::kMicrosecond);
 
-void BM_FrameWithGateHeld(benchmark::State& state) {
+void BM_FrameWithAKeyHeld(benchmark::State& state) {
   HomeWithGate home;
   if (!home.ok()) return state.SkipWithError("Home does not load");
   Engine& e = *home.engine;
   e.openUrl(kAddress);
-  Object* hold = e.gate().overlay() ? e.gate().overlay()->findChild("Hold") : nullptr;
-  if (!hold) return state.SkipWithError("the gate did not show");
-  e.input().queuePointerDown(e.mainCamera()->worldToScreen(hold->position()));
-  // No time passes, so the hold never completes however many frames run.
+  Object* key = e.gate().overlay() ? e.gate().overlay()->findChild("Key5") : nullptr;
+  if (!key) return state.SkipWithError("the gate did not show");
+  e.frame(0);
+  e.input().queuePointerDown(e.mainCamera()->worldToScreen(key->position()));
+  // No time passes, so the gate never times out however many frames run.
   for (auto _ : state) e.frame(0);
-  if (!e.gate().holding()) state.SkipWithError("the finger did not reach the button");
+  if (!e.gate().showing()) state.SkipWithError("the gate went");
 }
-BENCHMARK(BM_FrameWithGateHeld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithAKeyHeld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pimble

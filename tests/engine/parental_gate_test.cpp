@@ -1,9 +1,11 @@
-// The grown-up gate over the game's own home screen: what a person can do with it (hold it to
-// the end, let go early, close it, press back, walk away), the pause while it shows and what it
-// gives back, and that nothing under it can be reached.
+// The grown-up gate over the game's own home screen: what a person can do with it (tap the row it
+// asks for, tap a wrong one, close it, press back, walk away), the lock after three wrong rows,
+// the pause while it shows and what it gives back, and that nothing under it can be reached.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
 #include "app/runner/game_setup.h"
 #include "engine/assets/asset_library.h"
@@ -14,6 +16,7 @@
 #include "engine/gate/parental_gate.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/text_label.h"
 #include "engine/assets/scene_loader.h"
 #include "device/sdl/svg_decoder.h"
 
@@ -65,6 +68,17 @@ struct GateGame {
     press(at);
     release(at);
   }
+  void tapKey(int digit) { tap(screen("Key" + std::to_string(digit))); }
+  void answer() {
+    const auto row = gate().task();
+    for (int digit : row) tapKey(digit);
+  }
+  // A row that differs from the task in its last number.
+  void answerWrong() {
+    auto row = gate().task();
+    row.back() = (row.back() + 1) % 10;
+    for (int digit : row) tapKey(digit);
+  }
   Object* anywhere(const std::string& name) {
     for (Object* o : engine->allObjects())
       if (o->name() == name) return o;
@@ -72,33 +86,68 @@ struct GateGame {
   }
 };
 
-TEST(ParentalGate, OnlyAFullHoldOpensTheAddress) {
+TEST(ParentalGate, OnlyTheRowItAsksForOpensTheAddress) {
   struct Case {
     const char* name;
     std::function<void(GateGame&)> act;
     const char* outcome;
   } cases[] = {
-      {"held two seconds", [](GateGame& g) { g.press(g.screen("Hold")); g.run(2.05); }, "passed"},
-      {"let go early, then left alone",
+      {"the row in order", [](GateGame& g) { g.answer(); }, "passed"},
+      {"a wrong row, then the new task's row",
        [](GateGame& g) {
-         g.press(g.screen("Hold"));
-         g.run(1.5);
-         g.release(g.screen("Hold"));
-         g.run(9.5);
-         EXPECT_TRUE(g.gate().showing()) << "letting go starts the ten seconds again";
-         EXPECT_FALSE(g.gate().holding());
-         g.run(0.6);
+         const int task = g.gate().taskNumber();
+         const auto keypad = g.gate().keypad();
+         g.answerWrong();
+         EXPECT_TRUE(g.gate().showing());
+         EXPECT_EQ(g.gate().taskNumber(), task + 1);
+         EXPECT_EQ(g.gate().entered(), 0);
+         EXPECT_NE(g.gate().keypad(), keypad) << "the keys change places with the task";
+         g.engine->frame(1.f / 60);
+         g.answer();
        },
-       "timed out"},
+       "passed"},
+      {"the old task's row after a wrong one",
+       [](GateGame& g) {
+         const auto old = g.gate().task();
+         g.answerWrong();
+         g.engine->frame(1.f / 60);
+         for (int digit : old) g.tapKey(digit);
+         g.answerWrong();
+         EXPECT_FALSE(g.gate().showing()) << "three wrong rows close it";
+       },
+       "wrong"},
+      {"the right numbers out of order",
+       [](GateGame& g) {
+         auto row = g.gate().task();
+         std::swap(row[0], row[1]);
+         for (int digit : row) g.tapKey(digit);
+         EXPECT_EQ(g.gate().wrongAnswers(), 1);
+         g.run(0.1);
+         g.gate().close();
+       },
+       "closed"},
       {"close button", [](GateGame& g) { g.tap(g.screen("Close")); }, "closed"},
       {"back key", [](GateGame& g) { g.engine->input().queueBack(); g.engine->frame(1.f / 60); }, "back"},
-      {"left alone", [](GateGame& g) { g.run(10.05); }, "timed out"},
+      {"left alone", [](GateGame& g) { g.run(20.05); }, "timed out"},
+      {"touched now and then, then left alone",
+       [](GateGame& g) {
+         for (int i = 0; i < 3; ++i) {
+           g.run(15);
+           g.tap(g.engine->mainCamera()->worldToScreen({-2.5f, 4.5f, 0}));  // the shade at the edge
+         }
+         g.tapKey(g.gate().task()[0]);
+         g.run(19.9);
+         EXPECT_TRUE(g.gate().showing()) << "every touch starts the twenty seconds again";
+         g.run(0.2);
+       },
+       "timed out"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GateGame g;
     g.engine->openUrl(kAddress);
     ASSERT_TRUE(g.gate().overlay()) << (g.engine->journal().log.empty() ? "" : g.engine->journal().log.back());
+    g.engine->frame(1.f / 60);
     c.act(g);
     g.engine->frame(1.f / 60);
     EXPECT_FALSE(g.gate().showing());
@@ -112,6 +161,69 @@ TEST(ParentalGate, OnlyAFullHoldOpensTheAddress) {
   }
 }
 
+TEST(ParentalGate, EachTaskIsNewAndItsWordsSayItInThePlayersLanguage) {
+  GateGame g;
+  std::vector<std::array<int, ParentalGate::kDigits>> rows;
+  std::vector<std::array<int, 10>> keypads;
+  for (int i = 0; i < 6; ++i) {
+    g.engine->openUrl(kAddress);
+    g.engine->frame(1.f / 60);
+    const auto row = g.gate().task();
+    EXPECT_EQ(std::set<int>(row.begin(), row.end()).size(), row.size()) << "five different numbers";
+    rows.push_back(row);
+    keypads.push_back(g.gate().keypad());
+    // Every key stands where the keypad says.
+    for (size_t place = 0; place < 10; ++place) {
+      const Object* spot = g.gate().overlay()->findChild("Spot" + std::to_string(place));
+      const Object* key = g.gate().overlay()->findChild("Key" + std::to_string(g.gate().keypad()[place]));
+      EXPECT_NEAR((spot->position() - key->position()).length(), 0, 1e-4) << place;
+    }
+    const auto* words = g.gate().overlay()->findChild("Instruction")->getComponent<TextLabel>();
+    std::string shown;
+    for (const std::string& line : words->lines()) shown += (shown.empty() ? "" : " ") + line;
+    EXPECT_EQ(shown, g.engine->journal().gates.back().task);
+    const std::string number = g.engine->texts().text("number." + std::to_string(row[2]));
+    EXPECT_NE(shown.find(number), std::string::npos) << shown;
+    g.gate().close();
+  }
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(std::unique(rows.begin(), rows.end()), rows.end()) << "no task comes twice";
+  std::sort(keypads.begin(), keypads.end());
+  EXPECT_EQ(std::unique(keypads.begin(), keypads.end()), keypads.end());
+
+  std::string error;
+  TextTable spanish = TextTable::fromFile(std::string(PIMBLE_GAME_DATA_DIR) + "/texts.json", error);
+  spanish.setLanguage("es");
+  EXPECT_EQ(spanish.format("es", ParentalGate::kTaskKey, gateTaskWords({7, 2, 9, 4, 1})),
+            "Para adultos: toca los números siete, dos, nueve, cuatro y uno, en este orden.");
+}
+
+TEST(ParentalGate, ThreeWrongRowsRefuseEveryGateForAMinuteOfRealTimeInAnyScene) {
+  GateGame g;
+  g.engine->openUrl(kAddress);
+  g.engine->frame(1.f / 60);
+  for (int i = 0; i < ParentalGate::kWrongAnswers; ++i) {
+    g.answerWrong();
+    g.engine->frame(1.f / 60);
+  }
+  EXPECT_EQ(g.engine->journal().gates.back().outcome, "wrong");
+  g.engine->loadSceneNow("SelectChar");
+  g.engine->setTimeScale(0);  // game time standing still does not shorten the lock
+  g.run(59);
+  g.engine->openUrl(kAddress);
+  EXPECT_FALSE(g.gate().showing());
+  EXPECT_EQ(g.engine->journal().gates.back().outcome, "locked");
+  EXPECT_TRUE(g.device->opened.empty());
+  g.run(1.05);
+  g.engine->setTimeScale(1);
+  g.engine->openUrl(kAddress);
+  ASSERT_TRUE(g.gate().showing()) << "a minute later it asks again";
+  g.engine->frame(1.f / 60);
+  EXPECT_EQ(g.gate().wrongAnswers(), 0);
+  g.answer();
+  EXPECT_EQ(g.device->opened, std::vector<std::string>{kAddress});
+}
+
 // Counts the presses that reach it.
 struct Pressed : Component {
   int presses = 0;
@@ -121,7 +233,7 @@ struct Pressed : Component {
 TEST(ParentalGate, PausesTheGameAndKeepsEverythingUnderItOutOfReach) {
   GateGame g;
   Object& under = g.engine->createObject("Under");
-  under.setPosition({0, -1.3f, 0});  // right under the hold button
+  under.setPosition({0, -0.75f, 0});  // right under the middle of the keypad
   under.addComponent<BoxCollider2D>().size = {6, 6};
   under.addComponent<SpriteRenderer>().sortingLayerName = "UI";
   under.getComponent<SpriteRenderer>()->sortingOrder = 1000;
@@ -153,8 +265,8 @@ TEST(ParentalGate, GivesBackThePauseItFoundAndAnswersOneAddressAtATime) {
   ASSERT_EQ(g.engine->timeScale(), 0);
   g.engine->openUrl(kAddress);
   g.engine->openUrl("market://details?id=another.game");
-  g.press(g.screen("Hold"));
-  g.run(2.05);
+  g.engine->frame(1.f / 60);
+  g.answer();
   EXPECT_EQ(g.device->opened, std::vector<std::string>{kAddress});
   EXPECT_EQ(g.engine->journal().gates.size(), 1u);
   EXPECT_EQ(g.engine->timeScale(), 0) << "the dialog's pause stays";
@@ -170,12 +282,12 @@ TEST(ParentalGate, StandsInTheSamePlaceOnScreenWhateverTheCameraShows) {
     g.engine->mainCamera()->orthographicSize = size;
     g.engine->mainCamera()->object().setPosition({1, -2, -10});
     g.engine->openUrl(kAddress);
-    const Vec2 hold = g.screen("Hold");
-    if (size == 5) usual = hold;
-    EXPECT_NEAR(hold.x, usual.x, 0.5);
-    EXPECT_NEAR(hold.y, usual.y, 0.5);
-    g.press(hold);
-    g.run(2.05);
+    const Vec2 spot = g.screen("Spot0");
+    if (size == 5) usual = spot;
+    EXPECT_NEAR(spot.x, usual.x, 0.5);
+    EXPECT_NEAR(spot.y, usual.y, 0.5);
+    g.engine->frame(1.f / 60);
+    g.answer();
     EXPECT_EQ(g.device->opened, std::vector<std::string>{kAddress});
   }
 }

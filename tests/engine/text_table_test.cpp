@@ -97,7 +97,7 @@ TEST(TextTable, TheGameShipsEveryTextInEnglishSpanishAndFrench) {
   ASSERT_EQ(error, "");
   EXPECT_EQ(t.languages(), (std::vector<std::string>{"en", "es", "fr"}));
   EXPECT_TRUE(t.missingKeys().empty());
-  for (const char* key : {"gate.instruction", "quit.question", "privacy.notice", "terms.text", "privacy.text"})
+  for (const char* key : {"gate.task", "number.7", "quit.question", "privacy.notice", "terms.text", "privacy.text"})
     EXPECT_TRUE(t.has(key)) << key;
 }
 

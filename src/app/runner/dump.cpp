@@ -72,7 +72,8 @@ json dumpGame(Engine& engine) {
   d["ads"] = entries(journal.ads, "call");
   d["urls"] = entries(journal.urls, "url");
   json gates = json::array();
-  for (const auto& g : journal.gates) gates.push_back({{"time", g.time}, {"url", g.url}, {"outcome", g.outcome}});
+  for (const auto& g : journal.gates)
+    gates.push_back({{"time", g.time}, {"url", g.url}, {"outcome", g.outcome}, {"task", g.task}});
   d["gates"] = gates;
   d["files"] = entries(journal.files, "file");
   json scenes = json::array();

@@ -23,6 +23,7 @@ struct Journal {
   struct Gate {
     double time;  // when it showed
     std::string url, outcome;  // "showing" until it is answered
+    std::string task;          // the words of the last task it showed
   };
   std::vector<std::string> log;
   std::vector<Sound> sounds;

@@ -52,6 +52,32 @@ std::string TextTable::textIn(const std::string& chosen, const std::string& key)
   return {};
 }
 
+std::string TextTable::format(const std::string& language, const std::string& key,
+                              const std::vector<TextArgument>& arguments) const {
+  const std::string text = textIn(language, key);
+  // One pass from left to right, so words put in are never read as places themselves.
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t open = text.find('{', at), close = open == std::string::npos ? open : text.find('}', open);
+    if (close == std::string::npos) break;
+    const std::string number = text.substr(open + 1, close - open - 1);
+    const bool digits = !number.empty() && number.size() < 4 &&
+                        number.find_first_not_of("0123456789") == std::string::npos;
+    const size_t index = digits ? std::stoul(number) : 0;
+    out += text.substr(at, open - at);
+    if (index >= 1 && index <= arguments.size()) {
+      const TextArgument& a = arguments[index - 1];
+      out += a.isKey ? textIn(language, a.text) : a.text;
+      at = close + 1;
+    } else {
+      out += '{';
+      at = open + 1;
+    }
+  }
+  return out + text.substr(std::min(at, text.size()));
+}
+
 bool TextTable::has(const std::string& key) const {
   auto english = texts_.find(kReference);
   return english != texts_.end() && english->second.count(key);

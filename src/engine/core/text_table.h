@@ -16,6 +16,13 @@
 
 namespace pimble {
 
+// A word put into a text's "{1}", "{2}", ... places: the text of a key in the same language, or
+// words given as they are (a folder's name).
+struct TextArgument {
+  std::string text;
+  bool isKey = true;
+};
+
 class TextTable {
  public:
   static constexpr const char* kReference = "en";
@@ -34,6 +41,10 @@ class TextTable {
   std::string text(const std::string& key) const;
   // The text in `language`, else in English, else "".
   std::string textIn(const std::string& language, const std::string& key) const;
+  // The text of `key` in `language` with "{1}" replaced by the first argument, "{2}" by the
+  // second and so on; a place with no argument stays as it is.
+  std::string format(const std::string& language, const std::string& key,
+                     const std::vector<TextArgument>& arguments) const;
   bool has(const std::string& key) const;  // in English
   // Every English key another language lacks, as (language, key), sorted.
   std::vector<std::pair<std::string, std::string>> missingKeys() const;

@@ -1,24 +1,36 @@
 #include "engine/gate/gate_controls.h"
 
-#include <cmath>
-
+#include "engine/gate/parental_gate.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
-#include "engine/gate/parental_gate.h"
+#include "engine/ui/text_label.h"
 
 namespace pimble {
 
-void GateHoldButton::onPointerDown() { engine().gate().beginHold(); }
+void GateKey::onPointerClick() { engine().gate().press(digit); }
 
-void GateHoldButton::onPointerUp() { engine().gate().endHold(); }
+void GateKeypad::describe(ClassBuilder<GateKeypad>& c) {
+  c.field("instruction", &GateKeypad::instruction)
+      .field("keys", &GateKeypad::keys)
+      .field("places", &GateKeypad::places)
+      .field("marks", &GateKeypad::marks);
+}
 
-void GateHoldButton::update() {
-  ParentalGate& gate = engine().gate();
-  // A finger that left the screen some other way (the window lost it) ends the hold too.
-  if (gate.holding() && !engine().input().pointerHeld()) gate.endHold();
-  const auto lit = static_cast<size_t>(std::floor(gate.holdProgress() * ring.size() + 1e-4f));
-  for (size_t i = 0; i < ring.size(); ++i)
-    if (Object* segment = ring[i].get()) segment->setActive(i < lit);
+void GateKeypad::update() {
+  const ParentalGate& gate = engine().gate();
+  if (gate.taskNumber() != shownTask_) {
+    shownTask_ = gate.taskNumber();
+    if (Object* words = instruction.get())
+      if (auto* label = words->getComponent<TextLabel>())
+        label->setKeyWith(ParentalGate::kTaskKey, gateTaskWords(gate.task()));
+    for (size_t place = 0; place < gate.keypad().size() && place < places.size(); ++place) {
+      const auto digit = size_t(gate.keypad()[place]);
+      Object* key = digit < keys.size() ? keys[digit].get() : nullptr;
+      if (const Object* marker = places[place].get(); key && marker) key->setPosition(marker->position());
+    }
+  }
+  for (size_t i = 0; i < marks.size(); ++i)
+    if (Object* mark = marks[i].get()) mark->setActive(int(i) < gate.entered());
 }
 
 void GateCloseButton::onPointerClick() { engine().gate().close(); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/core/text_table.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -17,24 +19,52 @@ const char* gateOutcomeName(GateOutcome outcome) {
     case GateOutcome::BackKey: return "back";
     case GateOutcome::TimedOut: return "timed out";
     case GateOutcome::Refused: return "refused";
+    case GateOutcome::Wrong: return "wrong";
+    case GateOutcome::Locked: return "locked";
   }
   return "refused";
 }
 
+std::vector<TextArgument> gateTaskWords(const std::array<int, ParentalGate::kDigits>& task) {
+  std::vector<TextArgument> words;
+  for (int digit : task) words.push_back({std::string(ParentalGate::kNumberKey) + std::to_string(digit)});
+  return words;
+}
+
 void ParentalGate::ask(const std::string& url) {
+  askFor(url, [this, url] { engine_.openAddress(url); });
+}
+
+void ParentalGate::askFor(const std::string& what, std::function<void()> passed) {
   if (showing_) {
-    engine_.log("a grown-up gate is already showing; " + url + " was not opened");
+    engine_.log("a grown-up gate is already showing; " + what + " was not opened");
     return;
   }
   showing_ = true;
-  url_ = url;
-  engine_.journal().gates.push_back({engine_.time().time, url, "showing"});
-  held_ = idle_ = 0;
-  holding_ = false;
+  passed_ = std::move(passed);
+  engine_.journal().gates.push_back({engine_.time().time, what, "showing", ""});
+  wrong_ = 0;
+  idle_ = 0;
+  if (lockedFor_ > 0) return finish(GateOutcome::Locked);
   if (answer_ == GateAnswer::Pass) return finish(GateOutcome::Passed);
   if (answer_ == GateAnswer::Refuse) return finish(GateOutcome::Refused);
+  newTask();
   pause();
   buildOverlay();
+}
+
+// Five different digits, and the keypad's ten places in a fresh order, so neither a remembered
+// row nor a remembered spot on the screen passes the next gate.
+void ParentalGate::newTask() {
+  Random& random = engine_.random();
+  std::array<int, 10> digits{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (int i = 9; i > 0; --i) std::swap(digits[size_t(i)], digits[size_t(random.range(0, i + 1))]);
+  std::copy_n(digits.begin(), kDigits, task_.begin());
+  for (int i = 9; i > 0; --i) std::swap(keypad_[size_t(i)], keypad_[size_t(random.range(0, i + 1))]);
+  entered_.clear();
+  ++taskNumber_;
+  const TextTable& texts = engine_.texts();
+  engine_.journal().gates.back().task = texts.format(texts.language(), kTaskKey, gateTaskWords(task_));
 }
 
 void ParentalGate::pause() {
@@ -69,38 +99,38 @@ void ParentalGate::buildOverlay() {
   overlay_ = &shown;
 }
 
-void ParentalGate::beginHold() {
-  if (!showing_ || holding_) return;
-  holding_ = true;
-  held_ = 0;
-}
-
-void ParentalGate::endHold() {
-  if (!holding_) return;
-  holding_ = false;
-  held_ = 0;
+void ParentalGate::press(int digit) {
+  if (!showing_ || digit < 0 || digit > 9) return;
   idle_ = 0;
+  entered_.push_back(digit);
+  if (entered() < kDigits) return;
+  if (std::equal(entered_.begin(), entered_.end(), task_.begin())) return finish(GateOutcome::Passed);
+  if (++wrong_ >= kWrongAnswers) {
+    lockedFor_ = kLockSeconds;
+    engine_.log("three wrong answers at the grown-up gate: every gate is refused for a minute");
+    return finish(GateOutcome::Wrong);
+  }
+  newTask();
 }
-
-float ParentalGate::holdProgress() const { return holding_ ? std::min(1.f, held_ / kHoldSeconds) : 0.f; }
 
 void ParentalGate::frame(float realSeconds) {
+  lockedFor_ = std::max(0.f, lockedFor_ - realSeconds);
   if (!showing_) return;
   if (engine_.input().takeBack()) return finish(GateOutcome::BackKey);
-  if (holding_) {
-    held_ += realSeconds;
-    if (held_ >= kHoldSeconds) return finish(GateOutcome::Passed);
-  } else {
-    idle_ += realSeconds;
-    if (idle_ >= kTimeoutSeconds) return finish(GateOutcome::TimedOut);
+  if (engine_.input().pointerWentDown()) {
+    idle_ = 0;
+    return;
   }
+  idle_ += realSeconds;
+  if (idle_ >= kTimeoutSeconds) return finish(GateOutcome::TimedOut);
 }
 
 void ParentalGate::finish(GateOutcome outcome) {
   if (!showing_) return;
   showing_ = false;
-  holding_ = false;
-  const std::string url = std::move(url_);
+  entered_.clear();
+  std::function<void()> passed = std::move(passed_);
+  passed_ = nullptr;
   engine_.journal().gates.back().outcome = gateOutcomeName(outcome);
   if (paused_) {
     paused_ = false;
@@ -109,7 +139,7 @@ void ParentalGate::finish(GateOutcome outcome) {
   }
   if (Object* shown = overlay_.get()) engine_.destroy(shown);
   overlay_.reset();
-  if (outcome == GateOutcome::Passed) engine_.openAddress(url);
+  if (outcome == GateOutcome::Passed && passed) passed();
 }
 
 }  // namespace pimble

@@ -24,7 +24,8 @@ void registerEngineComponents(Registry& r) {
   r.add<AudioSource>("AudioSource");
   r.add<Animator>("Animator");
   r.add<UiHitTester>("UiHitTester");
-  r.add<GateHoldButton>("GateHoldButton");
+  r.add<GateKey>("GateKey");
+  r.add<GateKeypad>("GateKeypad");
   r.add<GateCloseButton>("GateCloseButton");
 }
 

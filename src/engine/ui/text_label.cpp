@@ -22,6 +22,10 @@ int toPixels(float units) { return std::max(1, int(std::lround(units * Sprite::k
 bool same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 bool same(Vec2 a, Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); }
 bool same(Color a, Color b) { return same(a.r, b.r) && same(a.g, b.g) && same(a.b, b.b) && same(a.a, b.a); }
+bool same(const std::vector<TextArgument>& a, const std::vector<TextArgument>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const TextArgument& x, const TextArgument& y) { return x.text == y.text && x.isKey == y.isKey; });
+}
 
 }  // namespace
 
@@ -37,6 +41,13 @@ void TextLabel::describe(ClassBuilder<TextLabel>& c) {
 
 void TextLabel::SetKey(const std::string& newKey) {
   key = newKey;
+  arguments_.clear();
+  if (laidOut_ && !current()) layOut();
+}
+
+void TextLabel::setKeyWith(const std::string& newKey, std::vector<TextArgument> words) {
+  key = newKey;
+  arguments_ = std::move(words);
   if (laidOut_ && !current()) layOut();
 }
 
@@ -47,7 +58,7 @@ void TextLabel::update() {
 }
 
 bool TextLabel::current() const {
-  return laidOut_ && shown_.key == key && shown_.language == engine().texts().language() &&
+  return laidOut_ && shown_.key == key && same(shown_.arguments, arguments_) && shown_.language == engine().texts().language() &&
          same(shown_.fontSize, fontSize) && same(shown_.color, color) && same(shown_.box, box) &&
          shown_.align == align && shown_.density == density();
 }
@@ -66,14 +77,14 @@ int TextLabel::density() const {
 
 void TextLabel::layOut() {
   const TextTable& texts = engine().texts();
-  shown_ = Settings{key, texts.language(), fontSize, color, box, align, density()};
+  shown_ = Settings{key, texts.language(), arguments_, fontSize, color, box, align, density()};
   laidOut_ = true;
   shownSize_ = 0;
   lines_.clear();
   auto* renderer = object().getComponent<SpriteRenderer>();
   if (!renderer) return fail("no SpriteRenderer on the object to show it");
   renderer->sprite = nullptr;
-  const std::string text = texts.text(key);
+  const std::string text = texts.format(texts.language(), key, arguments_);
   if (text.empty()) return;
   std::string error;
   AssetLibrary* assets = engine().assets();
@@ -87,7 +98,7 @@ void TextLabel::layOut() {
                 std::to_string(kMaxTextSide * 100 / kMaxDensity % 100) + " units");
   const int width = toPixels(box.x), height = toPixels(box.y);
   std::vector<std::string> everyLanguage;
-  for (const std::string& language : texts.languages()) everyLanguage.push_back(texts.textIn(language, key));
+  for (const std::string& language : texts.languages()) everyLanguage.push_back(texts.format(language, key, arguments_));
   const int smallest = toPixels(kSmallestSize);
   const int size = fittingSize(*font, everyLanguage, std::max(toPixels(fontSize), smallest), smallest, width, height);
   TextLines laidOut = wrapText(*font, text, size, width);

@@ -19,6 +19,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/core/math.h"
+#include "engine/core/text_table.h"
 #include "engine/scene/registry.h"
 
 namespace pimble {
@@ -39,6 +40,10 @@ class TextLabel : public Component {
   int align = 1;                // 0 left, 1 centred, 2 right; the lines sit centred in height
 
   void SetKey(const std::string& newKey);
+  // The key's text with its "{1}", "{2}", ... places filled (TextTable::format), fitted in every
+  // language with the words in that language.
+  void setKeyWith(const std::string& newKey, std::vector<TextArgument> words);
+  const std::vector<TextArgument>& arguments() const { return arguments_; }
 
   void start() override;
   void update() override;
@@ -54,6 +59,7 @@ class TextLabel : public Component {
  private:
   struct Settings {
     std::string key, language;
+    std::vector<TextArgument> arguments;
     float fontSize = 0;
     Color color;
     Vec2 box;
@@ -64,6 +70,7 @@ class TextLabel : public Component {
   void layOut();
   void fail(const std::string& why);
 
+  std::vector<TextArgument> arguments_;
   Settings shown_;
   bool laidOut_ = false;
   float shownSize_ = 0;
