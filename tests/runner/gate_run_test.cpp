@@ -55,7 +55,6 @@ TEST(GateRun, TheRunnerAnswersAsToldAndTheDumpRecordsEachGate) {
       {"refused", GateAnswer::Refuse, more, "refused", false, 1},
       {"passed", GateAnswer::Pass, more, "passed", true, 1},
       {"left to the script, still showing", GateAnswer::Person, more, "showing", false, 0},
-      {"held by the script", GateAnswer::Person, more + "at 0.8 down 0 -1.3\nat 2.9 up 0 -1.3\n", "passed", true, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +66,52 @@ TEST(GateRun, TheRunnerAnswersAsToldAndTheDumpRecordsEachGate) {
     EXPECT_EQ(d["urls"].size(), c.opened ? 1u : 0u);
     EXPECT_EQ(d["timeScale"], c.timeScale);
   }
+  fs::remove_all(kDir);
+}
+
+// Reads the numbers of the task from its words, as a grown-up would: each word of the task that is
+// the word for a number, in the order they come.
+std::vector<int> numbersIn(const std::string& task, const json& words) {
+  std::vector<int> found;
+  std::string word;
+  auto take = [&] {
+    for (int digit = 0; digit < 10; ++digit)
+      if (word == words["number." + std::to_string(digit)]) found.push_back(digit);
+    word.clear();
+  };
+  for (char c : task) {
+    if (c == ' ' || c == ',' || c == '.')
+      take();
+    else
+      word += c;
+  }
+  take();
+  return found;
+}
+
+TEST(GateRun, AScriptThatReadsTheTaskFromTheDumpPassesAtTheFirstTry) {
+  const std::string more = "at 0.5 call Controller MoreGame\n";
+  const json asked = runHome(GateAnswer::Person, more);
+  ASSERT_EQ(asked["gates"].size(), 1u);
+  const std::string task = asked["gates"][0]["task"];
+  std::ifstream in(std::string(PIMBLE_GAME_DATA_DIR) + "/texts.json");
+  const std::vector<int> row = numbersIn(task, json::parse(in)["en"]);
+  ASSERT_EQ(row.size(), size_t(ParentalGate::kDigits)) << task;
+  std::ostringstream script;
+  script << more;
+  double at = 1;
+  for (int digit : row)
+    for (const json& o : asked["objects"])
+      if (o["path"] == "ParentalGate/Key" + std::to_string(digit)) {
+        script << "at " << at << " tap " << o["position"][0] << " " << o["position"][1] << "\n";
+        at += 0.25;
+      }
+  const json answered = runHome(GateAnswer::Person, script.str());
+  ASSERT_EQ(answered["gates"].size(), 1u);
+  EXPECT_EQ(answered["gates"][0]["task"], task) << "the same seed asks the same task";
+  EXPECT_EQ(answered["gates"][0]["outcome"], "passed") << script.str();
+  EXPECT_EQ(answered["urls"].size(), 1u);
+  EXPECT_EQ(answered["timeScale"], 1);
   fs::remove_all(kDir);
 }
 
