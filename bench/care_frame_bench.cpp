@@ -52,7 +52,7 @@ void BM_CareSceneFrame(benchmark::State& state, Moment moment) {
     player.feed(engine, frames * kFrame);
     engine.frame(float(kFrame));
   }
-  const Camera* camera = engine.mainCamera();
+  const Camera* camera = mainCamera(engine);
   if (!camera || !engine.input().pointerHeld()) {
     state.SkipWithError("the walkthrough is not rubbing at that moment");
     return;

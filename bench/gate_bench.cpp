@@ -65,7 +65,7 @@ void BM_FrameWithAKeyHeld(benchmark::State& state) {
   Object* key = e.gate().overlay() ? e.gate().overlay()->findChild("Key5") : nullptr;
   if (!key) return state.SkipWithError("the gate did not show");
   e.frame(0);
-  e.input().queuePointerDown(e.mainCamera()->worldToScreen(key->position()));
+  e.input().queuePointerDown(mainCamera(e)->worldToScreen(key->position()));
   // No time passes, so the gate never times out however many frames run.
   for (auto _ : state) e.frame(0);
   if (!e.gate().showing()) state.SkipWithError("the gate went");

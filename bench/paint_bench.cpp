@@ -126,7 +126,7 @@ void BM_WashingTheMaskFrame(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) engine.frame(1.f / 60);
   FramePainter painter(sdlRenderer, engine.assets());
-  Camera* camera = engine.mainCamera();
+  Camera* camera = mainCamera(engine);
   auto finger = [&](Vec2 world) { return camera->worldToScreen({world.x, world.y, 0}); };
   engine.input().queuePointerDown(finger({-1.9f, -3.5f}));
   engine.frame(1.f / 60);

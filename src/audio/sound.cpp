@@ -38,7 +38,7 @@ void Sound::NextScreen() {
 
 void Sound::update() {
   if (engine().paused() || !engine().input().pointerWentDown() || !particlesTouch) return;
-  Camera* camera = engine().mainCamera();
+  Camera* camera = mainCamera(engine());
   if (!camera) return;
   const Vec3 at = camera->screenToWorld(engine().input().pointerScreen());
   engine().instantiate(*particlesTouch, {at.x, at.y, 0}, 0);

@@ -9,7 +9,7 @@ Vec2 pointerWorld(Engine& engine) { return pointerWorldPoint(engine).xy(); }
 
 Vec3 pointerWorldPoint(Engine& engine) {
   const Vec2 screen = engine.input().pointerScreen();
-  const Camera* camera = engine.mainCamera();
+  const Camera* camera = mainCamera(engine);
   return camera ? camera->screenToWorld(screen) : Vec3{screen.x, screen.y, 0};
 }
 

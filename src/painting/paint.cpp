@@ -62,7 +62,7 @@ void Paint::stamp(BrushRule rule, Object* target) {
   Vec3 brush;
   if (target) {
     brush = target->position();
-  } else if (const Camera* camera = engine().mainCamera()) {
+  } else if (const Camera* camera = mainCamera(engine())) {
     brush = camera->screenToWorld(engine().input().pointerScreen());
   } else {
     return;

@@ -54,7 +54,7 @@ struct GateGame {
   }
   Vec2 screen(const std::string& gatePart) {
     Object* part = gate().overlay()->findChild(gatePart);
-    return engine->mainCamera()->worldToScreen(part->position());
+    return mainCamera(*engine)->worldToScreen(part->position());
   }
   void press(Vec2 at) {
     engine->input().queuePointerDown(at);
@@ -133,7 +133,7 @@ TEST(ParentalGate, OnlyTheRowItAsksForOpensTheAddress) {
        [](GateGame& g) {
          for (int i = 0; i < 3; ++i) {
            g.run(15);
-           g.tap(g.engine->mainCamera()->worldToScreen({-2.5f, 4.5f, 0}));  // the shade at the edge
+           g.tap(mainCamera(*g.engine)->worldToScreen({-2.5f, 4.5f, 0}));  // the shade at the edge
          }
          g.tapKey(g.gate().task()[0]);
          g.run(19.9);
@@ -238,13 +238,13 @@ TEST(ParentalGate, PausesTheGameAndKeepsEverythingUnderItOutOfReach) {
   under.addComponent<SpriteRenderer>().sortingLayerName = "UI";
   under.getComponent<SpriteRenderer>()->sortingOrder = 1000;
   auto& pressed = under.addComponent<Pressed>();
-  const Vec2 at = g.engine->mainCamera()->worldToScreen(under.position());
+  const Vec2 at = mainCamera(*g.engine)->worldToScreen(under.position());
   g.engine->openUrl(kAddress);
   EXPECT_EQ(g.engine->timeScale(), 0);
   EXPECT_TRUE(g.engine->audio().paused());
   const double gameTime = g.engine->time().time;
   g.tap(at);
-  g.tap(g.engine->mainCamera()->worldToScreen({-2.5f, 4.5f, 0}));  // the shade at the edge
+  g.tap(mainCamera(*g.engine)->worldToScreen({-2.5f, 4.5f, 0}));  // the shade at the edge
   g.run(1);
   EXPECT_EQ(g.engine->time().time, gameTime);
   EXPECT_EQ(pressed.presses, 0) << "even what sorts in front of the gate is out of reach";
@@ -279,8 +279,8 @@ TEST(ParentalGate, StandsInTheSamePlaceOnScreenWhateverTheCameraShows) {
   for (float size : {5.f, 2.5f, 8.f}) {
     SCOPED_TRACE(size);
     GateGame g;
-    g.engine->mainCamera()->orthographicSize = size;
-    g.engine->mainCamera()->object().setPosition({1, -2, -10});
+    mainCamera(*g.engine)->orthographicSize = size;
+    mainCamera(*g.engine)->object().setPosition({1, -2, -10});
     g.engine->openUrl(kAddress);
     const Vec2 spot = g.screen("Spot0");
     if (size == 5) usual = spot;

@@ -89,7 +89,7 @@ TEST_F(GameWindowTest, APressInTheWindowLandsOnTheWorldPointUnderItAtEveryWindow
     }
     EXPECT_EQ(engine().screenWidth(), out.width);
     EXPECT_EQ(engine().screenHeight(), out.height);
-    const Camera& camera = *engine().mainCamera();
+    const Camera& camera = *mainCamera(engine());
     for (const Vec3 world : {Vec3{0, 0}, Vec3{2.5f, 4.5f}, Vec3{-2.9f, -4.9f}}) {
       const Vec2 pixel = camera.worldToScreen(world);
       const Rect frame = frameViewport(engine(), out.width, out.height);
@@ -123,7 +123,7 @@ TEST_F(GameWindowTest, AStillPictureIsPresentedOnceAndEveryChangeToItIsPresented
   SpriteRenderer& back = addSprite("Back", {0.5f, 0, 0}, 0);
   Object& frontObject = front.object();
   Object* added = nullptr;
-  Camera& camera = *engine().mainCamera();
+  Camera& camera = *mainCamera(engine());
   auto presentedOver = [&](int steps) {
     const long long before = window->presentedFrames();
     for (int i = 0; i < steps; ++i) window->step();

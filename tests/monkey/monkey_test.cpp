@@ -247,7 +247,7 @@ class Monkey {
   }
 
   void checkTools() {
-    Camera* camera = engine_->mainCamera();
+    Camera* camera = mainCamera(*engine_);
     if (!camera) return;
     const Vec3 centre = camera->object().position();
     const float halfHeight = camera->orthographicSize, halfWidth = halfHeight * 0.6f;

@@ -32,7 +32,7 @@ struct TileGame : NetGame {
   bool tapArea() { return component<BoxCollider2D>("PromoTile")->enabled(); }
   bool background() { return component<SpriteRenderer>("PromoTileBG")->enabled(); }
   void tap(const std::string& object) {
-    const Vec2 at = engine().mainCamera()->worldToScreen(find(object)->position());
+    const Vec2 at = mainCamera(engine())->worldToScreen(find(object)->position());
     engine().input().queuePointerDown(at);
     engine().input().queuePointerUp(at);
     engine().frame(0);

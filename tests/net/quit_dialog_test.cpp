@@ -97,7 +97,7 @@ TEST(QuitDialog, TilesKeepWorkingDuringThePause) {
   net.pressBack();
   ASSERT_EQ(net.engine().timeScale(), 0);
   const std::string shown = net.tile("img1").linkConnect;
-  const Vec2 at = net.engine().mainCamera()->worldToScreen(net.dialog().findChild("img1")->position());
+  const Vec2 at = mainCamera(net.engine())->worldToScreen(net.dialog().findChild("img1")->position());
   net.engine().input().queuePointerDown(at);
   net.engine().input().queuePointerUp(at);
   net.engine().frame(0);
@@ -185,7 +185,7 @@ TEST(BackKey, ClosesTheEndMenusBeforeItReachesTheDialog) {
 
 TEST(FullScreen, FramesTheCameraAndLetsSceneObjectsBlockTheInterface) {
   DialogGame net;
-  EXPECT_EQ(net.engine().mainCamera()->aspect, 0.6f);
+  EXPECT_EQ(mainCamera(net.engine())->aspect, 0.6f);
   EXPECT_TRUE(net.component<UiHitTester>("Canvas")->blockedBySceneObjects);
 }
 

@@ -11,7 +11,7 @@ constexpr double kRubTurnSeconds = 0.4;  // one circle of a rubbing finger
 }
 
 Vec2 InputPlayer::toScreen(Engine& engine, Vec2 world) const {
-  if (Camera* camera = engine.mainCamera()) return camera->worldToScreen({world.x, world.y, 0});
+  if (Camera* camera = mainCamera(engine)) return camera->worldToScreen({world.x, world.y, 0});
   // No camera yet: the standard 6 × 10 frame centred on the origin.
   const float sx = engine.screenWidth() / 6.f, sy = engine.screenHeight() / 10.f;
   return {(world.x + 3) * sx, (5 - world.y) * sy};

@@ -36,7 +36,7 @@ std::vector<DrawItem> screenItems(const Engine& engine, const Camera& camera, in
 }  // namespace
 
 Rect frameViewport(const Engine& engine, int width, int height) {
-  if (const Camera* camera = engine.mainCamera()) return camera->viewport(width, height);
+  if (const Camera* camera = mainCamera(engine)) return camera->viewport(width, height);
   Camera shape;  // only its aspect is read
   shape.aspect = kDefaultAspect;
   return shape.viewport(width, height);
@@ -50,7 +50,7 @@ Rect adArea(const Engine& engine, int width, int height) {
 FramePainter::FramePainter(SdlRenderer& renderer, AssetLibrary* assets) : renderer_(renderer), ads_(assets) {}
 
 Rect FramePainter::paint(Engine& engine, int width, int height, const AdScreen* ads) {
-  Camera* camera = engine.mainCamera();
+  Camera* camera = mainCamera(engine);
   SDL_Renderer& sdl = renderer_.sdl();
   const Color bars = barColor(camera);
   SDL_SetRenderDrawColor(&sdl, channelToByte(bars.r), channelToByte(bars.g), channelToByte(bars.b), 255);
@@ -70,7 +70,7 @@ Rect FramePainter::paint(Engine& engine, int width, int height, const AdScreen* 
 uint64_t FramePainter::fingerprint(const Engine& engine, int width, int height, const AdScreen* ads) const {
   PictureFingerprint f;
   f.add(uint64_t(width)).add(uint64_t(height));
-  const Camera* camera = engine.mainCamera();
+  const Camera* camera = mainCamera(engine);
   f.add(barColor(camera)).add(frameViewport(engine, width, height));
   if (camera) {
     f.add(camera->backgroundColor).add(camera->worldView());

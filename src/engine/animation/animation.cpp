@@ -150,10 +150,25 @@ void Animator::warnOnce(const AnimationTrack& track, const std::string& problem)
 Animation::Animation(Engine& engine) : engine_(engine) {}
 Animation::~Animation() = default;
 
+void Animation::afterComponents(float) { update(engine_.paused() ? 0.f : engine_.time().deltaTime); }
+
+const std::vector<Animator*>& Animation::animators() {
+  if (indexedVersion_ == engine_.structureVersion()) return animators_;
+  indexedVersion_ = engine_.structureVersion();
+  animators_.clear();
+  auto visit = [&](auto& self, Object& o) -> void {
+    for (size_t i = 0; i < o.components().size(); ++i)
+      if (auto* a = dynamic_cast<Animator*>(o.components()[i].get())) animators_.push_back(a);
+    for (size_t i = 0; i < o.children().size(); ++i) self(self, *o.children()[i]);
+  };
+  for (size_t i = 0; i < engine_.roots().size(); ++i) visit(visit, *engine_.roots()[i]);
+  return animators_;
+}
+
 void Animation::update(float gameSeconds) {
-  // Taken before the first advances: events may change the tree (and so the engine's list).
+  // Taken before the first advances: events may change the tree (and so the list).
   batch_.clear();
-  for (Animator* a : engine_.animators())
+  for (Animator* a : animators())
     if (a->object().activeInHierarchy()) batch_.emplace_back(a);
   for (const Handle<Animator>& h : batch_)
     if (Animator* a = h.get(); a && a->isActiveAndEnabled()) a->advance(engine_.paused() ? 0.f : gameSeconds);

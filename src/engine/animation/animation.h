@@ -10,6 +10,7 @@
 
 #include "engine/animation/animation_data.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/registry.h"
 
 namespace pimble {
@@ -72,17 +73,23 @@ class Animator : public Component {
   std::set<const AnimationTrack*> warned_;
 };
 
-class Animation {
+class Animation : public EngineSystem {
  public:
   explicit Animation(Engine& engine);
-  ~Animation();
+  ~Animation() override;
   // Advances every active, enabled Animator in scene order by game time (once per frame).
   // Animators that events turn off or destroy along the way are skipped; ones they create
   // start on the next frame.
   void update(float gameSeconds);
+  void afterComponents(float realSeconds) override;  // the frame's game time, none while paused
+  // Every Animator of the scene in scene order, active or not; rebuilt only after the tree
+  // changed.
+  const std::vector<Animator*>& animators();
 
  private:
   Engine& engine_;
+  uint64_t indexedVersion_ = 0;
+  std::vector<Animator*> animators_;
   std::vector<Handle<Animator>> batch_;  // kept between frames, so a frame allocates nothing
 };
 

@@ -89,6 +89,8 @@ struct TweenEngine::Impl {
 TweenEngine::TweenEngine(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
 TweenEngine::~TweenEngine() = default;
 
+void TweenEngine::afterComponents(float) { update(engine_.paused() ? 0.f : engine_.time().deltaTime); }
+
 uint64_t TweenEngine::to(Object& target, TweenProperty property, Vec3 end, float duration, Ease ease,
                          std::function<void()> onComplete, Component* owner) {
   const uint64_t id = impl_->nextId++;

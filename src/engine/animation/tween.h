@@ -7,6 +7,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/scene/engine_system.h"
 
 namespace pimble {
 
@@ -38,10 +39,10 @@ float evaluateEase(Ease ease, float t);
 
 enum class TweenProperty { Position, LocalPosition, LocalScale };
 
-class TweenEngine {
+class TweenEngine : public EngineSystem {
  public:
   explicit TweenEngine(Engine& engine);
-  ~TweenEngine();
+  ~TweenEngine() override;
 
   // Starts a tween from the property's current value to `end`. `onComplete` runs once when it
   // ends, and only while `owner` (when given) still exists.
@@ -66,6 +67,7 @@ class TweenEngine {
   // started during an update (say from a completion callback) starts at the next one, from the
   // value its property has when it is created.
   void update(float gameSeconds);
+  void afterComponents(float realSeconds) override;  // the frame's game time, none while paused
   // Tweens not yet completed or cancelled whose object is still there.
   size_t running() const;
   bool isTweening(const Object& target) const;

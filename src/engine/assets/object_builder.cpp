@@ -12,6 +12,7 @@
 #include "engine/scene/field_traits.h"
 #include "engine/scene/object.h"
 #include "engine/assets/piece_scope.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
 
 namespace pimble {
@@ -149,6 +150,10 @@ class TreeBuilder final : public DataContext {
   }
 
   std::shared_ptr<Sprite> sprite(const json& ref, std::string& error) override { return assets_.sprite(ref, error); }
+  std::shared_ptr<Texture> texture(const json& ref, std::string& error) override {
+    const std::shared_ptr<Sprite> picture = sprite(ref, error);
+    return picture ? picture->texture : nullptr;
+  }
 
   std::shared_ptr<AudioClip> clip(const json& ref, std::string& error) override {
     if (ref.is_null()) return nullptr;

@@ -20,6 +20,11 @@ AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
 
 AudioSystem::~AudioSystem() = default;
 
+void AudioSystem::coveredByAd(bool covered) {
+  if (covered) pausedBeforeAd_ = paused_;
+  setPaused(covered || pausedBeforeAd_);
+}
+
 void AudioSystem::setPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;

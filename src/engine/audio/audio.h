@@ -1,5 +1,5 @@
 #pragma once
-// Audio: clips, players on objects, the global pause. The backend makes the sound (SDL_mixer on
+// Audio: players on objects and the global pause. The backend makes the sound (SDL_mixer on
 // a desktop); without one the game runs silently and the journal still records every start.
 // Players keep their own clocks in real time, so they know when a clip ends without asking the
 // device; the time scale does not touch them, the global pause does.
@@ -7,40 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/audio_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/field_traits.h"
 #include "engine/scene/registry.h"
+#include "engine/services/audio_backend.h"
 
 namespace pimble {
 
-struct AudioClip {
-  std::string name;  // data path, e.g. "sounds/click.wav"
-  std::string path;  // file on disk
-  float length = 0;  // seconds; 0 when unknown (see clipLengthSeconds)
-};
-
-// One voice per started sound. Sounds are only started while the global pause is off.
-class AudioBackend {
- public:
-  virtual ~AudioBackend() = default;
-  virtual int play(const AudioClip& clip, float volume, bool loop) = 0;  // voice id, <0 on failure
-  virtual void stop(int voice) = 0;
-  virtual void setVolume(int voice, float volume) = 0;
-  virtual void setPaused(bool paused) = 0;
-};
-
 class AudioSource;
 
-class AudioSystem {
+class AudioSystem : public EngineSystem {
  public:
   AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend);
-  ~AudioSystem();
+  ~AudioSystem() override;
   // Global pause of all sound: the backend pauses and every player's clock stands still.
   void setPaused(bool paused);
   bool paused() const { return paused_; }
   // Advances delayed starts and clip ends by real time (the engine calls this once per frame)
   // and hands volume changes to the backend.
   void update(float realSeconds);
+  void afterComponents(float realSeconds) override { update(realSeconds); }
+  // Sound stops while a full-screen ad covers the game, and comes back as it was.
+  void coveredByAd(bool covered) override;
   AudioBackend* backend() const { return backend_.get(); }
 
  private:
@@ -50,6 +40,7 @@ class AudioSystem {
   Engine& engine_;
   std::unique_ptr<AudioBackend> backend_;
   bool paused_ = false;
+  bool pausedBeforeAd_ = false;
   std::vector<Handle<AudioSource>> players_;  // sources that are waiting or sounding
   std::vector<Handle<AudioSource>> batch_;    // the copy update() walks, kept between frames
 };

@@ -31,8 +31,8 @@ std::vector<TextArgument> gateTaskWords(const std::array<int, ParentalGate::kDig
   return words;
 }
 
-void ParentalGate::ask(const std::string& url) {
-  askFor(url, [this, url] { engine_.openAddress(url); });
+void ParentalGate::ask(const std::string& url, Open open) {
+  askFor(url, [open = std::move(open), url] { open(url); });
 }
 
 void ParentalGate::askFor(const std::string& what, std::function<void()> passed) {
@@ -88,7 +88,7 @@ void ParentalGate::buildOverlay() {
   }
   // The piece is laid out for the game's usual view, 10 units tall; a camera that shows more or
   // less of the scene gets it scaled to fill the same part of the screen.
-  if (const Camera* camera = engine_.mainCamera()) {
+  if (const Camera* camera = mainCamera(engine_)) {
     const Vec3 eye = camera->object().position();
     root->setPosition({eye.x, eye.y, 0});
     const float fit = camera->orthographicSize / kViewHalfHeight;

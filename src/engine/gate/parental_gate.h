@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/scene/engine_system.h"
+#include "engine/scene/url_gate.h"
 
 namespace pimble {
 
@@ -34,7 +36,7 @@ const char* gateOutcomeName(GateOutcome outcome);
 
 struct TextArgument;
 
-class ParentalGate {
+class ParentalGate : public EngineSystem, public UrlGate {
  public:
   static constexpr int kDigits = 5;             // numbers in a task
   static constexpr int kWrongAnswers = 3;       // rows that close the gate and lock it
@@ -49,20 +51,20 @@ class ParentalGate {
   explicit ParentalGate(Engine& engine) : engine_(engine) {}
 
   // Off: addresses open at once, as they did before the gate.
-  bool enabled() const { return enabled_; }
+  bool enabled() const override { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
   GateAnswer answer() const { return answer_; }
   void setAnswer(GateAnswer answer) { answer_ = answer; }
 
-  // Puts the gate in front of opening `url`.
-  void ask(const std::string& url);
+  // Puts the gate in front of opening `url`, which `open` opens once a grown-up passes.
+  void ask(const std::string& url, Open open) override;
   // Puts the gate in front of `passed`, named `what` in the journal. Whatever `passed` reaches
   // must be checked there: the scene may have changed by the time a grown-up answers. Asked
   // while a gate shows, it is dropped: the grown-up answers for what brought the gate up.
   void askFor(const std::string& what, std::function<void()> passed);
-  bool showing() const { return showing_; }
+  bool showing() const override { return showing_; }
   // The gate's picture on screen (null when none could be built, or when it is not showing).
-  Object* overlay() const { return overlay_.get(); }
+  Object* overlay() const override { return overlay_.get(); }
 
   // The task on screen: the numbers to tap in order, and which digit stands on each place of the
   // keypad (place i shows keypad()[i]). `taskNumber` grows with every new task.
@@ -80,6 +82,7 @@ class ParentalGate {
 
   // Once per frame, after the input is taken and before any component runs.
   void frame(float realSeconds);
+  void beforeComponents(float realSeconds) override { frame(realSeconds); }
 
  private:
   void pause();

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/component.h"
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/registry.h"
 
 namespace pimble {
@@ -76,11 +77,12 @@ class PolygonCollider2D : public Collider2D {
   void computeWorldShape(WorldShape& out) const override;
 };
 
-class Physics2D {
+class Physics2D : public EngineSystem {
  public:
   explicit Physics2D(Engine& engine) : engine_(engine) {}
   // One physics step: begin, stay and end calls for every touching pair.
   void step();
+  void fixedStep() override { step(); }
   // Enabled colliders of active objects whose shape holds the world point.
   std::vector<Collider2D*> collidersAt(Vec2 world) const;
   const std::vector<Collider2D*>& colliders() const { return colliders_; }

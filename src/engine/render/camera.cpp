@@ -58,4 +58,28 @@ void Camera::render() {
   if (targetTexture) engine().renderer().renderCamera(engine(), *this, *targetTexture);
 }
 
+namespace {
+
+// The main camera as last found, kept for the engine's whole life.
+struct MainCameraCache {
+  Handle<Camera> camera;
+  uint64_t structure = 0, activity = 0;
+};
+
+}  // namespace
+
+Camera* mainCamera(const Engine& engine) {
+  // Looked up again only after the tree changed or an object turned on or off; a camera
+  // destroyed or unloaded with its scene reads as none through its handle meanwhile. The
+  // cache changes nothing anyone sees, so a const engine keeps it too.
+  auto& cache = const_cast<Engine&>(engine).classState<MainCameraCache>();
+  if (cache.structure != engine.structureVersion() || cache.activity != engine.activityVersion()) {
+    cache.structure = engine.structureVersion();
+    cache.activity = engine.activityVersion();
+    Object* o = engine.find("Main Camera");
+    cache.camera = o ? o->getComponent<Camera>() : nullptr;
+  }
+  return cache.camera.get();
+}
+
 }  // namespace pimble

@@ -10,6 +10,7 @@
 
 namespace pimble {
 
+class Engine;
 class Texture;
 
 class Camera : public Component {
@@ -40,5 +41,8 @@ class Camera : public Component {
   void render();
   bool sees(int layer) const { return (cullingMask >> (layer & 31)) & 1; }
 };
+
+// The Camera of the active object named "Main Camera", or null.
+Camera* mainCamera(const Engine& engine);
 
 }  // namespace pimble

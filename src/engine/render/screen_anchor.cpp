@@ -20,7 +20,7 @@ void ScreenAnchor::start() {
 }
 
 void ScreenAnchor::update() {
-  const Camera* camera = engine().mainCamera();
+  const Camera* camera = mainCamera(engine());
   if (!known_ || !camera) return;
   const Rect frame = camera->worldView(), screen = camera->screenView(engine().screenWidth(), engine().screenHeight());
   const bool bottom = edge == "bottom";

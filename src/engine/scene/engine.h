@@ -14,6 +14,7 @@
 #include "engine/core/game_time.h"
 #include "engine/scene/input.h"
 #include "engine/core/journal.h"
+#include "engine/scene/engine_system.h"
 #include "engine/scene/object.h"
 
 namespace pimble {
@@ -21,23 +22,16 @@ namespace pimble {
 class AdService;
 class AssetLibrary;
 class AudioBackend;
-class AudioSystem;
 class BuildSettings;
-class Camera;
 class Clock;
 class DeviceServices;
 class HttpClient;
-class Physics2D;
 class PreferenceStore;
 class Random;
 class Registry;
 class Renderer;
 class Scheduler;
-class ParentalGate;
 class TextTable;
-class TweenEngine;
-class Animation;
-class Animator;
 class SceneSource;
 
 // What the engine is built from. Anything left empty gets a device-free default.
@@ -131,12 +125,12 @@ class Engine {
 
   // --- services --------------------------------------------------------------------------
   Input& input() { return input_; }
-  Camera* mainCamera() const;
-  Physics2D& physics() { return *physics_; }
+  // The systems, made by the registry's engine setup (engine_system.h).
+  Physics2D& physics() { return *systems_.physics; }
   Scheduler& scheduler() { return *scheduler_; }
-  TweenEngine& tweens() { return *tweens_; }
-  Animation& animation() { return *animation_; }
-  AudioSystem& audio() { return *audio_; }
+  TweenEngine& tweens() { return *systems_.tweens; }
+  Animation& animation() { return *systems_.animation; }
+  AudioSystem& audio() { return *systems_.audio; }
   PreferenceStore& prefs() { return *prefs_; }
   HttpClient& http() { return *http_; }
   AdService& ads() { return *ads_; }
@@ -154,9 +148,11 @@ class Engine {
   template <class T>
   T& classState();
   const TextTable& texts() const { return *texts_; }
-  // The grown-up gate in front of every address (parental_gate.h).
-  ParentalGate& gate() { return *gate_; }
-  const ParentalGate& gate() const { return *gate_; }
+  // The grown-up gate in front of every address (parental_gate.h), and the same gate as the
+  // engine and the pointer see it.
+  ParentalGate& gate() { return *systems_.gate; }
+  const ParentalGate& gate() const { return *systems_.gate; }
+  UrlGate& urlGate() const { return *systems_.urlGate; }
   // Device requests, recorded in the journal. Only store and web addresses are ever opened, and
   // with the gate on only once a grown-up has passed it.
   void openUrl(const std::string& url);
@@ -164,29 +160,29 @@ class Engine {
   void quit();
   void log(const std::string& line);
 
-  // Components with an update of their own and Animators, in scene order (parents before
-  // children), whether active or not; rebuilt only after the tree changed.
+  // Components with an update of their own, in scene order (parents before children), whether
+  // active or not; rebuilt only after the tree changed.
   const std::vector<Component*>& updatingComponents();
-  const std::vector<Animator*>& animators();
+  // Runs `fn` as the engine closes, before its tree goes (a service forgets what it kept for it).
+  void whenClosing(std::function<void()> fn) { closing_.push_back(std::move(fn)); }
 
   // Called by Object and Component; not for game code.
   void noteStructureChanged() { ++structureVersion_; }  // objects or components came or went
   uint64_t structureVersion() const { return structureVersion_; }
   void noteActivityChanged() { ++activityVersion_; }    // an object turned on or off, or was renamed
+  uint64_t activityVersion() const { return activityVersion_; }
   void noteComponentAdded(Component& c);
   void noteEnabledChanged(Component& c);
   void runCreationCalls(Object& root);
 
  private:
   friend class Object;
-  friend class ParentalGate;
   void openAddress(const std::string& url);  // past the gate
   std::unique_ptr<Object> takeRoot(Object* root);
   void putRoot(std::unique_ptr<Object> root);
   void enterScene(Object& root);  // marks a tree as part of the scene, before its creation calls
   void runPendingStarts();
   void runUpdates();
-  void dispatchPointer();
   void endOfFrame();
   bool coverByAd();
   void destroyNow(Object& object);
@@ -208,11 +204,7 @@ class Engine {
   int screenWidth_ = 600, screenHeight_ = 1000;
   Input input_;
   Journal journal_;
-  std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<TweenEngine> tweens_;
-  std::unique_ptr<Animation> animation_;
-  std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<AdService> ads_;
@@ -224,7 +216,6 @@ class Engine {
   std::shared_ptr<AssetLibrary> assets_;
   std::shared_ptr<const BuildSettings> settings_;
   std::shared_ptr<const TextTable> texts_;
-  std::unique_ptr<ParentalGate> gate_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 
   std::vector<std::unique_ptr<Object>> roots_;
@@ -237,20 +228,17 @@ class Engine {
   std::string fallbackScene_;
   bool scenePending_ = false;
   bool coveredByAd_ = false;         // a full-screen ad is in front of the game
-  bool audioPausedBeforeAd_ = false;
-  Handle<Component> pressedCollider_;  // the collider a press began over
+  EngineSystems systems_;  // in frame order, and by type for the accessors
+  std::vector<std::function<void()>> closing_;
 
   // What the frame walks, kept between frames so steady frames neither scan the tree nor
   // allocate.
   uint64_t structureVersion_ = 1, activityVersion_ = 1;
   uint64_t indexedVersion_ = 0;
   std::vector<Component*> updating_;
-  std::vector<Animator*> animators_;
   std::vector<Handle<Component>> updateBatch_;
   std::deque<std::vector<Handle<Component>>> receivers_;  // one list per nested sendMessage
   size_t messageDepth_ = 0;
-  mutable Handle<Camera> camera_;  // the main camera as last found
-  mutable uint64_t cameraStructure_ = 0, cameraActivity_ = 0;
 };
 
 template <class Fn>

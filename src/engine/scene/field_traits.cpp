@@ -1,7 +1,5 @@
 #include "engine/scene/field_traits.h"
 
-#include "engine/render/sprite.h"
-
 namespace pimble {
 
 std::string jsonTypeName(const nlohmann::json& j) {
@@ -44,14 +42,6 @@ std::string FieldTraits<Color>::read(Color& v, const nlohmann::json& j, DataCont
   if (!e.empty()) return e;
   v = {c[0], c[1], c[2], c[3]};
   return {};
-}
-
-std::string FieldTraits<std::shared_ptr<Texture>>::read(std::shared_ptr<Texture>& v, const nlohmann::json& j,
-                                                        DataContext& ctx) {
-  std::string e;
-  const std::shared_ptr<Sprite> sprite = ctx.sprite(j, e);
-  v = sprite ? sprite->texture : nullptr;
-  return e;
 }
 
 }  // namespace pimble

@@ -31,6 +31,13 @@ class DataContext {
   virtual Component* component(const nlohmann::json& ref, const std::string& kind,
                                bool (*matches)(const Component*), std::string& error) = 0;
   virtual std::shared_ptr<Sprite> sprite(const nlohmann::json& ref, std::string& error) = 0;
+  // A texture is named as a sprite is ("art/mask.svg"): the very texture every sprite of that
+  // picture shows, so edits to it show wherever the picture does. A context that reads no
+  // pictures has none.
+  virtual std::shared_ptr<Texture> texture(const nlohmann::json& ref, std::string& error) {
+    error = "no pictures here";
+    return nullptr;
+  }
   virtual std::shared_ptr<AudioClip> clip(const nlohmann::json& ref, std::string& error) = 0;
   virtual std::shared_ptr<AnimatorController> controller(const nlohmann::json& ref, std::string& error) = 0;
 };
@@ -194,13 +201,9 @@ struct FieldTraits<std::shared_ptr<AnimatorController>>
   static const char* typeName() { return "animation controller"; }
 };
 
-// A texture is named as a sprite is ("art/mask.svg"); the field holds that sprite's texture, the
-// very one every sprite of the picture shows, so edits to it show wherever the picture does.
 template <>
-struct FieldTraits<std::shared_ptr<Texture>> {
+struct FieldTraits<std::shared_ptr<Texture>> : AssetTraits<Texture, &DataContext::texture> {
   static const char* typeName() { return "texture"; }
-  static std::string read(std::shared_ptr<Texture>& v, const nlohmann::json& j, DataContext& ctx);
-  static void copy(std::shared_ptr<Texture>& dst, const std::shared_ptr<Texture>& src, const Remap&) { dst = src; }
 };
 
 template <class E>

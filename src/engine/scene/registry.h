@@ -23,6 +23,10 @@
 
 namespace pimble {
 
+class Engine;
+struct EngineServices;
+struct EngineSystems;
+
 struct FieldInfo {
   std::string name;
   std::string typeName;  // for error messages: "integer", "object reference", ...
@@ -182,9 +186,16 @@ class Registry {
   const ClassInfo* find() const { return find(typeid(T)); }
   std::vector<const ClassInfo*> all() const;
 
+  // Makes the systems that run these classes (physics for colliders, sound for audio sources,
+  // and the rest) for each engine built with this registry; registerEngineComponents sets it.
+  using EngineSetup = EngineSystems (*)(Engine& engine, EngineServices& services);
+  void setEngineSetup(EngineSetup setup) { engineSetup_ = setup; }
+  EngineSetup engineSetup() const { return engineSetup_; }
+
  private:
   void insert(std::unique_ptr<ClassInfo> info);
   std::vector<std::unique_ptr<ClassInfo>> classes_;
+  EngineSetup engineSetup_ = nullptr;
   std::unordered_map<std::string, const ClassInfo*> byName_;
   std::unordered_map<std::type_index, const ClassInfo*> byType_;
 };

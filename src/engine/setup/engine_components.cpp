@@ -6,6 +6,7 @@
 #include "engine/gate/gate_controls.h"
 #include "engine/physics/physics2d.h"
 #include "engine/scene/registry.h"
+#include "engine/setup/engine_systems.h"
 #include "engine/render/sprite.h"
 #include "engine/render/screen_anchor.h"
 #include "engine/ui/text_label.h"
@@ -14,6 +15,7 @@
 namespace pimble {
 
 void registerEngineComponents(Registry& r) {
+  r.setEngineSetup(&makeEngineSystems);
   r.add<SpriteRenderer>("SpriteRenderer");
   r.add<TextLabel>("TextLabel");
   r.add<ScreenAnchor>("ScreenAnchor");

@@ -65,7 +65,7 @@ bool TextLabel::current() const {
 
 int TextLabel::density() const {
   constexpr int kReference = int(Sprite::kPixelsPerUnit);
-  const Camera* camera = engine().mainCamera();
+  const Camera* camera = mainCamera(engine());
   if (!camera || !(camera->orthographicSize > 0)) return kReference;
   const float perUnit =
       camera->viewport(engine().screenWidth(), engine().screenHeight()).h / (2 * camera->orthographicSize);
