@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 trials=${1:-5000}
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build/release --target engine_tests
-PIMBLE_KILL_TRIALS=$trials build/release/tests/engine_tests --gtest_filter='PreferencesKillTest.*'
+cmake --build build/release --target engine_storage_tests
+PIMBLE_KILL_TRIALS=$trials build/release/tests/engine_storage_tests --gtest_filter='PreferencesKillTest.*'

@@ -3,7 +3,7 @@
 // into instances by path, and overrides set fields, placement, components and children.
 #include <gtest/gtest.h>
 
-#include "engine/scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace pimble {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/assets/scene_loader.h"
 #include "engine/render/sprite.h"
 #include "engine/media/texture.h"
-#include "engine/scene_fixture.h"
+#include "support/scene_fixture.h"
 
 namespace pimble {
 namespace {
