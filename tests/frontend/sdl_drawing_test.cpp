@@ -361,6 +361,19 @@ TEST_F(SdlDrawing, ACopyGoesWhenItsTextureGoes) {
   r.sprite.reset();
   paint();
   EXPECT_EQ(renderer->cache().size(), 0u);
+
+  // A texture that lives on, kept by whoever loaded it, but that nothing draws any more.
+  auto kept = solidTexture(50, 50, kBlue);
+  SpriteRenderer& shown = addSprite("kept", kept, {0, 0});
+  paint();
+  shown.object().setActive(false);
+  for (uint64_t i = 0; i < SdlTextureCache::kIdleFrames; ++i) paint();
+  EXPECT_EQ(renderer->cache().size(), 1u) << "kept a while";
+  paint();
+  EXPECT_EQ(renderer->cache().size(), 0u) << "then given back";
+  shown.object().setActive(true);
+  paint();
+  EXPECT_EQ(screen->at(300, 500), kBlue) << "and drawn again when it shows again";
 }
 
 TEST_F(SdlDrawing, CameraRenderTargetsGetThePictureAndShowItInTheNextFrame) {

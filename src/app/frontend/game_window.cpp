@@ -1,6 +1,9 @@
 #include "app/frontend/game_window.h"
 
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/runner/game_setup.h"
 #include "engine/assets/asset_library.h"
@@ -201,6 +204,14 @@ bool GameWindow::step() {
   engine_->setScreenSize(out.width, out.height);
   engine_->frame(float(pacer_.nextFrameSeconds()));
   printNewLog();
+  if (engine_->sceneName() != shownScene_) {
+    shownScene_ = engine_->sceneName();
+#if defined(__GLIBC__)
+    // A scene left behind freed its pictures and objects; the C library keeps freed memory
+    // for the process unless asked to hand it back.
+    malloc_trim(0);
+#endif
+  }
   const uint64_t picture = painter_->fingerprint(*engine_, out.width, out.height, ads_);
   if (repaint_ || picture != shown_ || painter_->picturesOnTheWay()) {
     shown_ = picture;

@@ -77,6 +77,7 @@ class GameWindow {
   long long presented_ = 0;
   uint64_t shown_ = 0;    // fingerprint of the picture on screen
   bool repaint_ = true;   // the window's contents are not the last picture drawn
+  std::string shownScene_;
 };
 
 // `pimbletot` with a display: plays until the window closes or the game quits (or for

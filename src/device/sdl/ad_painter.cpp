@@ -63,10 +63,12 @@ AdPainter::~AdPainter() = default;
 
 Texture* AdPainter::picture(const std::string& path) {
   if (path.empty() || !assets_ || failed_.count(path)) return nullptr;
+  if (auto it = pictures_.find(path); it != pictures_.end()) return it->second.get();
   std::string error;
   std::shared_ptr<Texture> t = assets_->texture(path, Sprite::kPixelsPerUnit, error);
   if (!t) failed_[path] = true;
-  return t.get();  // the library keeps it
+  else pictures_[path] = t;  // the few house pictures stay while the painter does
+  return t.get();
 }
 
 void AdPainter::paint(SdlRenderer& r, const AdScreen& ads, const Rect& viewport) {

@@ -26,6 +26,7 @@ class AdPainter {
 
   AssetLibrary* assets_;
   std::shared_ptr<Texture> closeIcon_;
+  std::map<std::string, std::shared_ptr<Texture>> pictures_;
   std::map<std::string, bool> failed_;  // pictures that would not load, not asked for again
 };
 

@@ -32,7 +32,7 @@ class ScreenRasters {
  public:
   struct Options {
     int threads = 2;
-    int64_t keptBytes = int64_t(256) << 20;
+    int64_t keptBytes = int64_t(64) << 20;
     int64_t uploadPixelsPerFrame = 1'000'000;
     RasterWorkers::Rasterise rasterise;  // SVG file at a density; decodeSvgFile when empty
   };

@@ -21,7 +21,8 @@ constexpr int kMaxSvgSide = 4096;
 std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error,
                                        const PictureCache* cache = nullptr);
 
-// Registers the SVG decoder with the library (the library keeps what it decodes for the run;
+// Registers the SVG decoder with the library (the library keeps what it decodes while it is in
+// use, and a little more;
 // `cache`, when given, keeps it for later runs too).
 void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<const PictureCache> cache = nullptr);
 

@@ -11,6 +11,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer& renderer, bool smooth) : renderer
 SDL_Texture* SdlTextureCache::get(Texture& texture) {
   if (texture.width() <= 0 || texture.height() <= 0) return nullptr;
   Entry& entry = entries_[&texture];
+  entry.drawnInFrame = frame_;
   if (!entry.copy || entry.life.expired()) {
     if (!create(texture, entry)) {
       entries_.erase(&texture);
@@ -34,7 +35,13 @@ bool SdlTextureCache::opaque(const Texture& texture) const {
 }
 
 void SdlTextureCache::dropUnused() {
-  std::erase_if(entries_, [](const auto& item) { return item.second.life.expired(); });
+  // A texture that lives on (the asset library keeps pictures a while) but nothing has
+  // drawn for a while, such as one the screen's own raster now stands in for, gives its copy
+  // back; drawing it again uploads it again.
+  std::erase_if(entries_, [this](const auto& item) {
+    return item.second.life.expired() || frame_ - item.second.drawnInFrame > kIdleFrames;
+  });
+  ++frame_;
 }
 
 bool SdlTextureCache::create(Texture& texture, Entry& entry) {

@@ -29,8 +29,10 @@ class SdlTextureCache {
   SDL_Texture* get(Texture& texture);
   // True when every texel of the copy is opaque, so it may be drawn without blending.
   bool opaque(const Texture& texture) const;
-  // Releases copies whose texture no longer exists.
+  // Called once a frame drawn: releases copies whose texture no longer exists, or that no frame
+  // of the last kIdleFrames drew.
   void dropUnused();
+  static constexpr uint64_t kIdleFrames = 300;
 
   size_t size() const { return entries_.size(); }
   const Stats& stats() const { return stats_; }
@@ -41,6 +43,7 @@ class SdlTextureCache {
     SdlTexturePtr copy;
     uint64_t version = 0;
     bool opaque = false;
+    uint64_t drawnInFrame = 0;
   };
   bool create(Texture& texture, Entry& entry);
   // Copies rows y0..y0+height-1 (engine rows, bottom first) of columns x0.. into the copy.
@@ -50,6 +53,7 @@ class SdlTextureCache {
   bool smooth_;
   std::unordered_map<const Texture*, Entry> entries_;
   Stats stats_;
+  uint64_t frame_ = 0;
 };
 
 }  // namespace pimble

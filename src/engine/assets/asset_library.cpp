@@ -75,7 +75,10 @@ void AssetLibrary::setImageDecoder(std::string extension, ImageDecoder decoder) 
 std::shared_ptr<Texture> AssetLibrary::texture(const std::string& path, float pixelsPerUnit, std::string& error) {
   if (error = checkAssetPath(path, "picture"); !error.empty()) return nullptr;
   auto key = std::make_pair(path, pixelsPerUnit);
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastAsked = ++asked_;
+    return it->second.texture;
+  }
   const std::string file = fileFor(path);
   auto decoder = decoders_.find(extensionOf(path));
   if (decoder == decoders_.end() || !decoder->second) {
@@ -91,8 +94,25 @@ std::shared_ptr<Texture> AssetLibrary::texture(const std::string& path, float pi
     error = "picture \"" + path + "\" cannot be decoded";
     return nullptr;
   }
-  textures_[key] = t;
+  forgetUnused();
+  textures_[key] = {t, ++asked_};
   return t;
+}
+
+void AssetLibrary::forgetUnused() {
+  // A sprite only the library holds keeps its texture held too: those go first.
+  std::erase_if(sprites_, [](const auto& item) { return item.second.use_count() == 1; });
+  size_t unused = 0;
+  for (const auto& [key, entry] : textures_)
+    if (entry.texture.use_count() == 1) unused += entry.texture->pixels().size() * sizeof(Rgba);
+  while (unused > kUnusedBytes) {
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+      if (it->second.texture.use_count() == 1 && (oldest == textures_.end() || it->second.lastAsked < oldest->second.lastAsked))
+        oldest = it;
+    unused -= oldest->second.texture->pixels().size() * sizeof(Rgba);
+    textures_.erase(oldest);
+  }
 }
 
 std::shared_ptr<FontFace> AssetLibrary::font(const std::string& path, std::string& error) {

@@ -40,6 +40,9 @@ class AssetLibrary {
   AssetLibrary(const AssetLibrary&) = delete;
   AssetLibrary& operator=(const AssetLibrary&) = delete;
 
+  // Bytes of pictures that nothing but the library holds, kept for when they are asked again.
+  static constexpr size_t kUnusedBytes = size_t(24) << 20;
+
   const std::string& dataDir() const { return dataDir_; }
   // Decoder for files with this extension ("svg" or ".svg", any case). PNG has one built in.
   void setImageDecoder(std::string extension, ImageDecoder decoder);
@@ -86,7 +89,17 @@ class AssetLibrary {
   std::map<std::string, ImageDecoder> decoders_;
   FontLoader fontLoader_;
   std::map<std::string, std::pair<std::shared_ptr<FontFace>, std::string>> fonts_;  // face or error
-  std::map<std::pair<std::string, float>, std::shared_ptr<Texture>> textures_;
+  struct TextureEntry {
+    std::shared_ptr<Texture> texture;
+    uint64_t lastAsked = 0;
+  };
+  // Lets go of pictures nothing else holds any more, beyond kUnusedBytes of them, the least
+  // recently asked for first: a scene left behind gives its pictures back, while those a
+  // scene shares with the next, or the few last shown, are there at once when asked again.
+  void forgetUnused();
+
+  std::map<std::pair<std::string, float>, TextureEntry> textures_;
+  uint64_t asked_ = 0;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // by the reference's JSON text
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<AnimatorController>> controllers_;

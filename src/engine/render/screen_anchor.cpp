@@ -22,9 +22,12 @@ void ScreenAnchor::start() {
 void ScreenAnchor::update() {
   const Camera* camera = mainCamera(engine());
   if (!known_ || !camera) return;
-  const Rect frame = camera->worldView(), screen = camera->screenView(engine().screenWidth(), engine().screenHeight());
+  // The band in whole pixels first, so a screen of the frame's own shape gives exactly none.
+  const int height = engine().screenHeight();
+  const Rect frame = camera->viewport(engine().screenWidth(), height), view = camera->worldView();
   const bool bottom = edge == "bottom";
-  const float band = bottom ? frame.y - screen.y : (screen.y + screen.h) - (frame.y + frame.h);
+  const float pixels = std::round(bottom ? float(height) - (frame.y + frame.h) : frame.y);  // whole pixels
+  const float band = frame.h > 0 ? pixels * view.h / frame.h : 0;
   const float limit = std::isfinite(reach) ? std::max(reach, 0.f) : 0.f;
   const float wanted = std::clamp(std::isfinite(band) ? band : 0.f, 0.f, limit) * (bottom ? -1.f : 1.f);
   if (wanted == applied_) return;

@@ -1,0 +1,141 @@
+// The window's memory through the whole game and its longest frames in SDL's software renderer:
+// every scene in turn in a 1080 × 1800 window (SDL's dummy video driver) with resizes between
+// scenes, the process's resident memory at its highest; and each scene, with its quit dialog
+// open and with the grown-up gate in front, drawn in software at 600 × 1000, the longest frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/runner/game_setup.h"
+#include "app/runner/headless_services.h"
+#include "device/sdl/frame_painter.h"
+#include "device/sdl/sdl_renderer.h"
+#include "engine/scene/engine.h"
+
+#if PIMBLE_WINDOW
+#include "app/frontend/game_window.h"
+#endif
+
+namespace pimble {
+namespace {
+
+const std::string kDataDir = resolveDataDir({});
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& f : std::filesystem::directory_iterator(kDataDir + "/scenes"))
+    if (f.path().extension() == ".json") names.push_back(f.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
+double statusMiB(const std::string& key) {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024;
+  return 0;
+}
+
+double seconds(std::chrono::steady_clock::time_point since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+#if PIMBLE_WINDOW
+void BM_WindowMemoryThroughTheGame(benchmark::State& state) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  double highest = 0, rasters = 0;
+  for (auto _ : state) {
+    std::ostringstream log;
+    RunOptions options;
+    options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-prefs.txt").string();
+    options.offline = true;
+    options.width = 1080, options.height = 1800;
+    std::string error;
+    std::unique_ptr<GameWindow> window = GameWindow::open(options, log, error);
+    if (!window) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    const int sizes[][2] = {{1080, 1800}, {600, 1000}, {1440, 2400}, {1080, 1800}};
+    int turn = 0;
+    for (const std::string& scene : sceneNames()) {
+      window->engine().loadScene(scene);
+      const int* size = sizes[turn++ % 4];
+      SDL_SetWindowSize(window->window(), size[0], size[1]);
+      const auto start = std::chrono::steady_clock::now();
+      while (seconds(start) < 3) window->step();  // long enough to rasterise the scene
+      highest = std::max(highest, statusMiB("VmRSS"));
+      if (auto* r = dynamic_cast<SdlRenderer*>(&window->engine().renderer()); r && r->screenRasters())
+        rasters = std::max(rasters, double(r->screenRasters()->stats().bytes) / double(1 << 20));
+    }
+  }
+  state.counters["highest_rss_MiB"] = highest;
+  state.counters["peak_rss_MiB"] = statusMiB("VmHWM");
+  state.counters["raster_MiB"] = rasters;
+}
+BENCHMARK(BM_WindowMemoryThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond);
+#endif
+
+// Each scene drawn by SDL's software renderer at 600 × 1000 for two seconds, then with the
+// back key's quit dialog open, then with the grown-up gate over it: the longest frame (game
+// frame and drawing) of each part once it shows, and apart from those the frame that opens
+// each (it builds the dialog or the gate and loads their pictures).
+void BM_LongestSoftwareFrame(benchmark::State& state, const std::string& scene) {
+  SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 600, 1000, 32, SDL_PIXELFORMAT_ARGB8888));
+  SdlRendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
+  double plain = 0, dialog = 0, gate = 0, opening = 0;
+  for (auto _ : state) {
+    RunOptions options;
+    options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-prefs.txt").string();
+    options.offline = true;
+    EngineServices services = makeHeadlessServices(options, kDataDir);
+    auto renderer = std::make_unique<SdlRenderer>(*sdl, false);
+    SdlRenderer& sdlRenderer = *renderer;
+    services.renderer = std::move(renderer);
+    Engine engine(std::move(services));
+    engine.setScreenSize(600, 1000);
+    engine.gate().setAnswer(GateAnswer::Person);
+    engine.loadSceneNow(scene);
+    FramePainter painter(sdlRenderer, engine.assets());
+    auto longest = [&](int frames) {
+      double most = 0;
+      for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.frame(1.f / 60);
+        painter.paint(engine, 600, 1000, nullptr);
+        SDL_RenderFlush(sdl.get());
+        (i < 2 ? opening : most) = std::max(i < 2 ? opening : most, seconds(start));
+      }
+      return most;
+    };
+    longest(30);  // the scene's first frames load what it shows
+    plain = std::max(plain, longest(90));
+    engine.input().queueBack();
+    dialog = std::max(dialog, longest(60));
+    engine.openUrl("https://example.com/");
+    gate = std::max(gate, longest(60));
+  }
+  state.counters["longest_ms"] = plain * 1000;
+  state.counters["quit_dialog_ms"] = dialog * 1000;
+  state.counters["gate_ms"] = gate * 1000;
+  state.counters["opening_ms"] = opening * 1000;
+}
+
+[[maybe_unused]] const bool registered = [] {
+  for (const std::string& scene : sceneNames())
+    benchmark::RegisterBenchmark(("BM_LongestSoftwareFrame/" + scene).c_str(), BM_LongestSoftwareFrame, scene)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
+}  // namespace
+}  // namespace pimble
