@@ -40,7 +40,12 @@ void parkTool(DrapItem* tool) {
 DrapItem* toolOf(const Handle<Object>& tool) { return tool ? tool->getComponent<DrapItem>() : nullptr; }
 
 void stopAndSlideBack(Object& tool, bool removeAtEnd) {
-  if (auto* drap = tool.getComponent<DrapItem>()) drap->StopMove();
+  if (auto* drap = tool.getComponent<DrapItem>()) {
+    drap->StopMove();
+    // The slide is no glide home, so it would never lower the drag lift: the finished tool
+    // would stay drawn over the next one offered in its place.
+    drap->BackupLayer();
+  }
   if (auto* slide = tool.getComponent<TweenManager>()) slide->MoveBackPositionDefault(removeAtEnd);
 }
 

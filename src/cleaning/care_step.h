@@ -47,8 +47,9 @@ void playSceneFinishingSound(Engine& engine);
 // home in 1 second and stays unusable. A missing tool is skipped.
 void parkTool(DrapItem* tool);
 DrapItem* toolOf(const Handle<Object>& tool);
-// StopMove, then the tool's own TweenManager slides it back to where the scene put it, and with
-// `removeAtEnd` it goes when it arrives. Parts the tool lacks are skipped.
+// StopMove and the drag lift lowered, then the tool's own TweenManager slides it back to where
+// the scene put it, and with `removeAtEnd` it goes when it arrives. Parts the tool lacks are
+// skipped.
 void stopAndSlideBack(Object& tool, bool removeAtEnd);
 // The tool an action hid at the target shows again and glides home unusable.
 void returnHiddenTool(const Handle<Object>& tool);

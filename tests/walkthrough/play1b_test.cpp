@@ -57,6 +57,8 @@ TEST(Play1bWalkthrough, EachToolInTurnThenTheFinish) {
     EXPECT_FALSE(active(d, "Shower/Spray"));
     EXPECT_EQ(activeNamed(d, "WaterDrop"), 7);
     EXPECT_TRUE(usable(d, "Towel"));
+    EXPECT_GT((*object(d, "Towel"))["sortingOrder"], (*object(d, "Shower"))["sortingOrder"])
+        << "the towel offered in the shower's place is drawn over it";
     EXPECT_FALSE(usable(d, "Sponge"));
   }
   {
