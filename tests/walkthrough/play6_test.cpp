@@ -68,6 +68,9 @@ TEST_F(Play6Walkthrough, TheMakeupThenAPhotoThenTheNextControl) {
   const json panels = playUntil(24.5);
   EXPECT_TRUE(usable(panels, "Makeup/Canvas/Gr_Icon/IconMat"));
   for (const auto& [layer, item] : kMadeUp) EXPECT_EQ(shows(panels, layer), "") << layer << " starts bare";
+  // The care tools and the washed face's shine have given way to the makeup (and the photo).
+  for (const char* gone : {"BrowTools/Tweezers", "BrowTools/BrowBrush", "FaceShine"})
+    EXPECT_FALSE(object(panels, gone)->at("activeInHierarchy")) << gone;
 
   const json madeUp = playUntil(43.5);
   for (const auto& [layer, item] : kMadeUp) EXPECT_EQ(shows(madeUp, layer), item) << layer;
