@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
 from scene_kit import (ROOT, sprite, press, obj, item_list, slot_button, photo_placements,  # noqa: E402
-                       write_photo_pieces, finish_objects, write_scene)
+                       write_photo_pieces, finish_objects, write_scene, tap_hint)
 
 SLOT_XS = [-2.0, -0.67, 0.67, 2.0]
 STRIP_Y = -3.85
@@ -110,7 +110,7 @@ def makeup(baby_path):
         obj("BtnDone", (2.2, 3.25), [sprite("art/ui/btn_yes.svg", "UI", 5), {"type": "CircleCollider2D", "radius": 0.8},
                                      press(".", "ShowMyGr"),
                                      {"type": "CheckShowGR", "gr_active": "/Buttons/PhotoCorner", "gr_disactive": ["/Makeup/Canvas"]}],
-            scale=0.75),
+            children=[tap_hint("/Makeup/Canvas/BtnDone", first_wait=6)], scale=0.75),
         strip,
     ], active=False)
     return obj("Makeup", (0, 0), [
@@ -149,6 +149,7 @@ def add_makeup(scene):
         next_control = next(o for o in objects if "/" + o.get("name", "") == next_path)
         objects.remove(next_control)
     next_control["position"] = [-2.0, -2.6, 0]
+
     for c in next_control["components"]:
         if c["type"] == "Animator":
             c["enabled"] = True
@@ -159,7 +160,7 @@ def add_makeup(scene):
             {"type": "Capture", "camera": "/PhotoCamera", "imgKhunghinh": "/Khunghinh/Picture",
              "renderTexture": {"width": 480, "height": 640}, "Khunghinh": "/Khunghinh", "eff": "template:play1_stars",
              "ani": {"object": "/Celebrate", "component": "Animator"}, "popupFinish": "/FinishPopup",
-             "GrBT": "/Buttons"}], scale=0.75),
+             "GrBT": "/Buttons"}], children=[tap_hint("/Buttons/PhotoCorner/BtnCamera")], scale=0.75),
         next_control,
     ], active=False)
     # the home button and the camera corner share one group, which the photo hides
@@ -171,7 +172,9 @@ def add_makeup(scene):
     extra += photo_placements(camera_at=(0, head_y - 0.7), camera_size=2.7, capture_path="/Buttons/PhotoCorner/BtnCamera",
                            buttons_path="/Buttons")
     # the care steps' finish left the baby smiling
-    extra += finish_objects(None, at=None, smile="/FinishEffect/HappyMouth")
+    extra += finish_objects(None, at=None, smile="/FinishEffect/HappyMouth",
+                            camera_hint="/Buttons/PhotoCorner/BtnCamera/HandTap",
+                            next_control="/Buttons/PhotoCorner/%s/Button" % next_control["name"])
     extra[-1]["children"] += lips_step_aside("/Baby/Head/" + LIPS)
     # a lipstick kept from an earlier visit is on through the mask finish's line too
     mask_finish = next(o for o in objects if o.get("name") == "FinishEffect")

@@ -17,12 +17,14 @@ ART = "art/dressup/"
 BABY_ORDERS = {"Body": 10, "Head": 30, "Cheeks": 31, "Eyes": 32, "Mouth": 33, "MouthTalk": 34, "Hair": 36}
 
 
-def sprite(picture, layer, order, flipX=False, color=None):
+def sprite(picture, layer, order, flipX=False, color=None, enabled=True):
     s = {"type": "SpriteRenderer", "sprite": picture, "sortingLayerName": layer, "sortingOrder": order}
     if flipX:
         s["flipX"] = True
     if color:
         s["color"] = color
+    if not enabled:
+        s["enabled"] = False
     return s
 
 
@@ -114,6 +116,22 @@ def slot_button(name, at, picture, scale, offset, action):
     ], children=[obj("Picture", offset if picture else (0, 0), [sprite(shown, "UI", 7)], scale=pic_scale)], scale=0.9)
 
 
+def tap_hint(control, first_wait=0.6, order=6, parent=None):
+    """The hint hand that taps `control` (its absolute path) when the child waits `first_wait`
+    seconds, and again after each longer wait. The hand goes in as a child of `parent` (a path;
+    the control itself unless given), shown while that is."""
+    path = (parent or control) + "/HandTap"
+    return obj("HandTap", (0, 0), [
+        {"type": "HintHand", "Tool": control, "Target": None, "WorkingPart": None, "MarkName": "", "Targets": [],
+         "Gesture": 2, "Glow": None, "Hand": path + "/Hand", "Fingertip": [-0.09, -0.45],
+         "PathFrom": path + "/HintFrom", "PathTo": path + "/HintTo", "FirstWait": first_wait},
+    ], children=[
+        obj("Hand", (0, 0), [sprite("art/props/hint_hand.svg", "UI", order, enabled=False)], scale=0.7),
+        {"name": "HintFrom", "tag": "tap", "components": []},
+        {"name": "HintTo", "components": []},
+    ])
+
+
 def photo_frame():
     """The frame a kept photo is shown in ("Khunghinh"): a shade over the scene, the photo, its
     frame, and the buttons that save it and close it. The scene that places it names the camera
@@ -125,7 +143,7 @@ def photo_frame():
         obj("Frame", (0, 0.45), [sprite(ART + "photo_frame.svg", "UI", 22)], scale=0.9),
         obj("BtnSave", (1.2, -3.4), [sprite(ART + "btn_save.svg", "UI", 23), {"type": "CircleCollider2D", "radius": 0.8},
                                      press(".", "Save"), {"type": "SaveImg", "cap": None, "Khunghih": "/Khunghinh"}],
-            scale=0.85),
+            children=[tap_hint("/Khunghinh/BtnSave", first_wait=1.5, order=24)], scale=0.85),
         obj("BtnClose", (-1.2, -3.4), [sprite("art/ui/btn_close.svg", "UI", 23), {"type": "CircleCollider2D", "radius": 0.8},
                                        press(".", "CloseCap"), {"type": "CloseCapture", "gr": "/Khunghinh", "gr_button": None}],
             scale=0.85),
@@ -157,7 +175,7 @@ def photo_placements(camera_at, camera_size, capture_path, buttons_path, aspect=
     return [camera, frame, {"piece": "celebration"}]
 
 
-def finish_objects(handler, at, smile=None, size=1):
+def finish_objects(handler, at, smile=None, size=1, camera_hint=None, next_control=None):
     """Shown when a photo is kept: the baby says how pretty it is with moving lips, and, given a
     `handler`, the next control bound to it grows in at `at`, `size` times as large as usual. A `smile` that the scene already
     shows (an earlier finish's happy mouth, drawn where the talking mouth is) gives way at once
@@ -168,6 +186,16 @@ def finish_objects(handler, at, smile=None, size=1):
          "time": 1.4, "time2": 0, "OJReceiveMess": smile, "mess": "", "MouthSpeak": "/Baby/Head/MouthTalk"},
     ])
     children = [voice]
+    if camera_hint:
+        # the photo is kept: the camera is no longer what is left to do
+        children.append(obj("CameraHintGoes", (0, 0), [
+            {"type": "ShowPopup", "timeDelayPlaySound": 0, "audio_popup": None, "audio_popup2": None,
+             "time": 0, "time2": 0, "OJReceiveMess": ".", "mess": "ShowMyGr", "MouthSpeak": None},
+            {"type": "CheckShowGR", "gr_active": None, "gr_disactive": [camera_hint]},
+        ]))
+    if next_control:
+        # a next control already on screen: pointed at once the photo is kept
+        children.append(tap_hint(next_control, first_wait=1.5, parent="/FinishPopup"))
     if smile:
         children.insert(0, obj("SmileGivesWay", (0, 0), [
             {"type": "ShowPopup", "timeDelayPlaySound": 0, "audio_popup": None, "audio_popup2": None,
@@ -177,6 +205,9 @@ def finish_objects(handler, at, smile=None, size=1):
     if handler:
         nxt = play1_next_button(handler)
         nxt["components"][0]["enabled"] = True
+        button = next(c for c in nxt["children"] if c["name"] == "Button")
+        holder = "/FinishPopup/" if size == 1 else "/FinishPopup/NextHolder/"
+        button.setdefault("children", []).append(tap_hint(holder + nxt["name"] + "/Button"))
         if size == 1:
             nxt["position"] = [at[0], at[1], 0]
             children.append(nxt)

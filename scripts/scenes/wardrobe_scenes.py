@@ -4,8 +4,8 @@ and "Play8" (the free wardrobe), which share every object but the end menus and 
 
 Usage: scripts/scenes/wardrobe_scenes.py        writes data/scenes/Play7.json and Play8.json, and
                                                  the pieces they share (data/pieces): wardrobe,
-                                                 wardrobe_baby, flying_clothes, photo_frame and
-                                                 celebration
+                                                 wardrobe_baby, flying_clothes, photo_frame,
+                                                 celebration and wardrobe_finish
 
 The camera, the scene sound player, the home button, the quit dialog and the baby are the
 shared pieces (data/pieces), so every scene frames, sounds and pauses alike; what only the two
@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True
 
 from scene_kit import (sprite, press, obj, usual_objects, baby_at, item_list,  # noqa: E402
                        slot_button, photo_placements, write_photo_pieces, finish_objects, write_piece,
-                       write_scene)
+                       write_scene, tap_hint)
 
 BABY_X = -0.3  # the head's top left clear of the home button
 BODY_Y = -0.45
@@ -171,7 +171,7 @@ def wardrobe(home):
         {"type": "Capture", "camera": "/PhotoCamera", "imgKhunghinh": "/Khunghinh/Picture",
          "renderTexture": {"width": 480, "height": 640}, "Khunghinh": "/Khunghinh", "eff": "template:play1_stars",
          "ani": {"object": "/Celebrate", "component": "Animator"}, "popupFinish": "/FinishPopup", "GrBT": "/GrBT"},
-    ], scale=0.75)
+    ], children=[tap_hint("/GrBT/BtnCamera", first_wait=10)], scale=0.75)  # a photo ends the level
     return obj("GrBT", (0, 0), [], children=[home, camera_button, show_all, icons(), panels()])
 
 
@@ -181,6 +181,10 @@ def write_shared_pieces():
     write_piece("flying_clothes", flying_clothes())
     write_piece("wardrobe", wardrobe({"piece": "home_button"}))
     write_photo_pieces()
+    # the finish control: as large as the other buttons here, in the one free corner left of the baby's shoes,
+    # above the item strip and below the curtain's tie-back
+    write_piece("wardrobe_finish", finish_objects("Home", at=(-2.35, -2.2), size=0.75,
+                                                  camera_hint="/GrBT/BtnCamera/HandTap")[0])
 
 
 def scene(is_end):
@@ -207,9 +211,7 @@ def scene(is_end):
     # the photo takes in the hair's curl and the crown above it, and the balloon beside the head
     objects.extend(photo_placements(camera_at=(BABY_X + 0.1, 0.95), camera_size=3.35, capture_path="/GrBT/BtnCamera",
                                     buttons_path="/GrBT"))
-    # the finish control: as large as the other buttons here, in the one free corner left of the baby's shoes,
-    # above the item strip and below the curtain's tie-back
-    objects.extend(finish_objects("Home", at=(-2.35, -2.2), size=0.75))
+    objects.append({"piece": "wardrobe_finish"})
     if is_end:
         objects.extend(end_menus())
     # the quit dialog stays last, over everything

@@ -10,7 +10,6 @@
 namespace pimble {
 
 namespace {
-constexpr float kFirstWait = 0.6f;   // after the hint appears
 constexpr float kRepeatWait = 8.f;   // after a showing, or after the child touched the screen
 constexpr float kSlower = 1.6f;      // the repeat's pace
 constexpr float kFade = 0.3f;
@@ -55,7 +54,8 @@ void HintHand::describe(ClassBuilder<HintHand>& c) {
       .field("Hand", &HintHand::Hand)
       .field("Fingertip", &HintHand::Fingertip)
       .field("PathFrom", &HintHand::PathFrom)
-      .field("PathTo", &HintHand::PathTo);
+      .field("PathTo", &HintHand::PathTo)
+      .field("FirstWait", &HintHand::FirstWait);
 }
 
 void HintHand::awake() { shape_.points.reserve(8); }  // a box's corners, with room to spare
@@ -91,7 +91,7 @@ void HintHand::update() {
   }
   if (!showing()) {
     waited_ += dt;
-    if (waited_ >= (shown_ == 0 ? kFirstWait : kRepeatWait)) begin();
+    if (waited_ >= (shown_ == 0 ? FirstWait : kRepeatWait)) begin();
     return;
   }
   phase_ += dt;
@@ -177,6 +177,13 @@ HintHand::Path HintHand::currentPath() const {
     area->computeWorldShape(shape_);
     const float half = std::max(shape_.max.x - shape_.min.x, shape_.max.y - shape_.min.y) / 2;
     radius = std::clamp(half, 0.25f, 1.2f);
+  } else if (const auto* picture = Target ? Target->getComponent<SpriteRenderer>() : nullptr) {
+    // A picture to rub away (a mask): circles over most of it.
+    if (picture->sprite) {
+      const Vec2 size = picture->sprite->sizeInUnits();
+      const Vec3 scale = Target->localScale();
+      radius = std::clamp(0.4f * std::max(size.x * std::abs(scale.x), size.y * std::abs(scale.y)), 0.25f, 1.2f);
+    }
   }
   if (Gesture != HintGesture::Tap && Tool && WorkingPart) {
     // The finger holds the tool by its reference point; its working part must reach the target.

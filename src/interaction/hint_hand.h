@@ -39,6 +39,9 @@ class HintHand : public Component {
   Vec2 Fingertip;            // the fingertip from the hand's reference point, pointing down
   Handle<Object> PathFrom;
   Handle<Object> PathTo;
+  // Seconds from the hint appearing to the first showing: a moment for a tool just offered,
+  // longer for a control the child may want to leave for later (the done control).
+  float FirstWait = 0.6f;
 
   // While a move is being shown.
   bool showing() const { return phase_ >= 0; }
