@@ -22,6 +22,8 @@ echo "at 0.5 call Controller MoreGame" >"$tmp/gate.input"
 echo "at 0.5 call PolicySwitches ShowPopup" >"$tmp/terms.input"
 echo "at 0.5 call PrivacyManager TriggerButtons 0" >"$tmp/privacy.input"
 : >"$tmp/notice.input"
+echo "at 0.5 tap -2.3 4.3" >"$tmp/corner.input"
+printf 'at 0.5 tap -2.3 4.3\nat 1.0 tap 0 -3.45\n' >"$tmp/again.input"
 
 # shot NAME SCENE LOCALE [extra arguments]: a fresh preference file each time, so Home shows
 # its privacy notice as on a first run.
@@ -40,7 +42,9 @@ for locale in en_GB.UTF-8 es_ES.UTF-8 fr_FR.UTF-8; do
   shot terms Home "$locale"
   shot privacy Home "$locale"
   shot notice Home "$locale"
-  montage "$out"/{quit,gate,terms,privacy,notice}-"$language".png -tile 5x1 -geometry 300x500+4+0 -filter Box \
+  shot corner Home "$locale" --gate pass
+  shot again Home "$locale" --gate pass
+  montage "$out"/{quit,gate,terms,privacy,notice,corner,again}-"$language".png -tile 7x1 -geometry 300x500+4+0 -filter Box \
     -background white -alpha off -depth 8 "PNG24:$out/grownups_$language.png"
   echo "$out/grownups_$language.png"
 done

@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import backgrounds  # noqa: E402
 import baby  # noqa: E402
 import bath_props  # noqa: E402
+import corner_art  # noqa: E402
 import dressup_props  # noqa: E402
 import fx  # noqa: E402
 import gate_art  # noqa: E402
@@ -27,7 +28,7 @@ import snack_props  # noqa: E402
 import ui  # noqa: E402
 
 MODULES = [baby, backgrounds, ui, fx, snack_props, skin_props, shower_props, bath_props, dressup_props, gate_art, mask_props,
-           sized_buttons, loading_babies, level_lock, notice_art]
+           sized_buttons, loading_babies, level_lock, notice_art, corner_art]
 
 
 def main():

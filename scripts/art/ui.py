@@ -124,7 +124,7 @@ def button(name):
 
 # ---- logo -----------------------------------------------------------------------------------
 
-def logo():
+def logo(skin=1):
     doc = Doc(500, 300)
     # a puffy cloud plaque behind the face
     for i, colour in enumerate((CORAL, SUNNY, MINT, SKY, GRAPE)):
@@ -137,7 +137,7 @@ def logo():
     doc.add(ellipse(150, 110, 46, 20, WHITE, alpha(0.5) + ' transform="rotate(-25 150 110)"'))
     for x, y, r in ((36, 150, 22), (470, 140, 18), (60, 96, 12), (446, 92, 10)):
         props.bubble(doc, x, y, r, 4)
-    baby.head_in(doc, SKINS[1], 250, 166, 236, 6, mouth="open")
+    baby.head_in(doc, SKINS[skin], 250, 166, 236, 6, mouth="open")
     props.star(doc, 392, 228, 38, SUNNY, 5)
     props.star(doc, 104, 232, 26, light(TEAL, 0.2), 5)
     props.twinkle(doc, 330, 70, 14, WHITE, 1)
@@ -321,6 +321,8 @@ def loading_bubble():
 def pictures():
     out = {"ui/%s.svg" % name: button(name) for name in BUTTONS}
     out["ui/logo.svg"] = logo()
+    for skin in range(3):  # the face in the skin the child chose
+        out["ui/logo_%d.svg" % skin] = logo(skin)
     for n in range(1, 8):
         out["ui/level_%d.svg" % n] = level(n)
     out["ui/level_locked.svg"] = level_locked()

@@ -12,6 +12,7 @@ class ShowButtonSetting : public Component {
   static void describe(ClassBuilder<ShowButtonSetting>& c);
 
   Handle<Animator> ani;
+  Handle<Object> coveredWhileShown;  // optional: hidden while the buttons are out, shown again after
 
   void Setting();
   void Default();
@@ -21,6 +22,7 @@ class ShowButtonSetting : public Component {
  private:
   void setState(int state);
   bool IsShow = false;
+  bool hidCovered_ = false;  // only what this hid is shown again
 };
 
 }  // namespace pimble

@@ -49,7 +49,7 @@ void Sound::PlayAudioClick() {
 }
 
 void Sound::PlayAudioBG() {
-  if (progress::soundOn(engine()) && audioBG) audioBG->play();
+  if (progress::musicOn(engine()) && audioBG) audioBG->play();
 }
 
 void Sound::SetMusicBG(int index) {
@@ -59,7 +59,7 @@ void Sound::SetMusicBG(int index) {
   currentIndex = index;
   if (!audioBG) return;
   audioBG->clip = soundBG[static_cast<size_t>(index)];
-  if (progress::soundOn(engine())) audioBG->play();
+  if (progress::musicOn(engine())) audioBG->play();
 }
 
 void Sound::TurnoffSoundBG() {

@@ -17,6 +17,12 @@ void SoundSetting::start() {
   show(progress::soundOn(engine()) ? sprite_music : sprite_nomusic);
 }
 
+// The parents' corner switches the same "IsSound": the icon follows whoever switched it.
+void SoundSetting::update() {
+  const std::shared_ptr<Sprite>& icon = progress::soundOn(engine()) ? sprite_music : sprite_nomusic;
+  if (render && render->sprite != icon) show(icon);
+}
+
 void SoundSetting::show(const std::shared_ptr<Sprite>& icon) {
   if (render) render->sprite = icon;
 }

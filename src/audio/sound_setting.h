@@ -19,6 +19,7 @@ class SoundSetting : public Component {
   void Setting();
 
   void start() override;
+  void update() override;
 
  private:
   void show(const std::shared_ptr<Sprite>& icon);

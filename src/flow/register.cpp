@@ -6,6 +6,7 @@
 #include "flow/level_lock.h"
 #include "flow/loading.h"
 #include "flow/loading_script.h"
+#include "flow/parents_corner.h"
 #include "flow/select_char.h"
 #include "game/subsystems.h"
 #include "engine/scene/registry.h"
@@ -22,6 +23,7 @@ void registerFlowComponents(Registry& registry) {
   registry.add<LevelLock>("LevelLock");
   registry.add<Loading>("Loading");
   registry.add<LoadingScript>("LoadingScript");
+  registry.add<ParentsCorner>("ParentsCorner");
 }
 
 }  // namespace pimble

@@ -14,6 +14,7 @@ void SelectChar::describe(ClassBuilder<SelectChar>& c) {
 
 void SelectChar::choose(int skin) {
   engine().prefs().setInt(progress::kCharacter, skin);
+  engine().prefs().setInt(progress::kCharacterChosen, 1);
   engine().loadScene("SelectLevel");
 }
 

@@ -3,20 +3,30 @@
 // headless runner's scripted ads drawn the same way.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/asset_library.h"
 #include "engine/render/camera.h"
 #include "engine/core/journal.h"
+#include "engine/core/text_table.h"
+#include "device/sdl/ad_painter.h"
 #include "engine/services/scripted_ads.h"
 #include "device/sdl/ad_layout.h"
 #include "device/sdl/frame_painter.h"
 #include "device/sdl/house_ads.h"
 #include "device/sdl/svg_decoder.h"
 #include "device/sdl/tracked_ads.h"
+#include "device/sdl/ttf_font.h"
 #include "sdl_test_support.h"
 #include "support/test_engine.h"
 
 namespace pimble {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr Rgba kOrange{255, 128, 0, 255}, kGreen{0, 200, 0, 255}, kSkyBytes{189, 230, 255, 255};
 
@@ -145,6 +155,74 @@ TEST_F(AdPainting, TheScriptedAdsOfTheHeadlessRunShowWhereverTheyReportAnAd) {
   EXPECT_FALSE(journal.ads.empty()) << "the scripted backend still records every call";
   banner.reset();
   EXPECT_TRUE(ads.shownBanners().empty());
+}
+
+// The mark's pixels: the outline brown of its rim and words, and the white of its tag.
+struct MarkInk {
+  int brown = 0, white = 0;
+};
+MarkInk inkIn(const Texture& t, const Rect& r) {
+  MarkInk ink;
+  for (float y = r.y + 1; y < r.y + r.h - 1; y += 1)
+    for (float x = r.x + 1; x < r.x + r.w - 1; x += 1) {
+      const Rgba p = t.getPixel(int(x), t.height() - 1 - int(y));
+      if (testing::near(p, {0x6B, 0x4A, 0x3A, 255}, 40)) ++ink.brown;
+      if (testing::near(p, {255, 255, 255, 255}, 8)) ++ink.white;
+    }
+  return ink;
+}
+
+TEST_F(AdPainting, EveryAdWearsAnAdMarkInThePlayersLanguage) {
+  fs::create_directories(data.path / "fonts");
+  fs::copy_file(fs::path(PIMBLE_GAME_DATA_DIR) / "fonts" / "DejaVuSans.ttf", data.path / "fonts" / "DejaVuSans.ttf",
+                fs::copy_options::overwrite_existing);
+  std::string error;
+  const TextTable texts = TextTable::fromJson(
+      nlohmann::json::parse(R"({"en": {"ad.mark": "Ad"}, "es": {"ad.mark": "Anuncio"}})"), "texts", error);
+  ASSERT_EQ(error, "");
+  HouseAds ads(findHouseAdPictures(data.path.string()), 0);
+  auto banner = ads.createBanner("unit", AdSize::SmartBanner, AdPosition::Top);
+  auto ad = ads.createInterstitial("unit");
+  banner->load();
+  ads.update(0.1f);
+  struct Case {
+    const char* language;  // nullptr: no words at all
+    bool marked;
+  } cases[] = {{"en", true}, {"es", true}, {nullptr, false}};
+  std::map<std::string, float> widths;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language ? c.language : "no words");
+    EngineServices services;
+    services.assets = std::make_shared<AssetLibrary>(data.path.string());
+    addSvgDecoder(*services.assets);
+    addTtfFonts(*services.assets);
+    if (c.language) {
+      services.texts = std::make_shared<const TextTable>(texts);
+      services.language = c.language;
+    }
+    testing::TestEngine shown(std::move(services));
+    shown->createObject("Main Camera").addComponent<Camera>();
+    const Rect frame = frameViewport(*shown, 600, 1000);
+    const Rect strip = bannerRect(frame, AdPosition::Top);
+    const Rect mark = AdPainter::markRect(strip, true);
+    std::optional<Texture> shot = paintOffscreen(*shown, 600, 1000, &ads, error);
+    ASSERT_TRUE(shot) << error;
+    const MarkInk onBanner = inkIn(*shot, mark);
+    EXPECT_EQ(onBanner.brown > 40 && onBanner.white > 40, c.marked) << onBanner.brown << " " << onBanner.white;
+    // A longer word widens the tag to the right, over the banner.
+    const Rect past{mark.x + mark.w, mark.y, mark.h, mark.h};
+    widths[c.language ? c.language : ""] = float(inkIn(*shot, past).white);
+    ad->load();
+    ads.update(0.1f);
+    ad->show();
+    std::optional<Texture> full = paintOffscreen(*shown, 600, 1000, &ads, error);
+    ASSERT_TRUE(full) << error;
+    const MarkInk onAd = inkIn(*full, AdPainter::markRect(fitInside(frame, 600, 1000), false));
+    EXPECT_EQ(onAd.brown > 40 && onAd.white > 40, c.marked) << onAd.brown << " " << onAd.white;
+    ads.requestClose();
+    ads.update(0.016f);
+  }
+  EXPECT_GT(widths["es"], widths["en"]);
 }
 
 }  // namespace

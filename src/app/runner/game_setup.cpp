@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "flow/stored_progress.h"
 #include "game/game_components.h"
 #include "engine/assets/asset_library.h"
 #include "engine/setup/engine_components.h"
@@ -101,6 +102,7 @@ EngineServices makeGameServices(const RunOptions& o, const std::string& dataDir,
   std::string gateError, textsError;
   s.parentalGate = readParentalGate(dataDir, gateError);
   s.texts = std::make_shared<const TextTable>(readTexts(dataDir, desktopLanguage(), textsError));
+  s.language = progress::languageCode(s.preferences->getInt(progress::kLanguage));
   for (const std::string* e : {&gateError, &textsError})
     if (problems && !e->empty()) problems->push_back(*e);
   return s;

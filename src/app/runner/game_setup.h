@@ -42,7 +42,8 @@ TextTable readTexts(const std::string& dataDir, const std::string& language, std
 
 // An engine for the game with the devices left empty (the caller adds them), its preferences
 // from the options' file, the scenes and assets of the data folder, the grown-up gate as
-// data/settings.json sets it and the texts in the desktop's language. What could not be read
+// data/settings.json sets it and the texts in the language the parents' corner chose, else the
+// desktop's. What could not be read
 // is added to `problems`, for the engine's log.
 EngineServices makeGameServices(const RunOptions& options, const std::string& dataDir,
                                 std::vector<std::string>* problems = nullptr);

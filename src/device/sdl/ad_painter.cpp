@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/assets/asset_library.h"
+#include "engine/media/font.h"
+#include "engine/ui/text_label.h"
 #include "device/sdl/ad_layout.h"
 #include "device/sdl/ad_screen.h"
 #include "device/sdl/sdl_renderer.h"
@@ -18,6 +20,8 @@ constexpr Color kBannerCard{1.f, 0.914f, 0.541f, 1.f};     // sunny
 constexpr Color kFullScreenCard{0.741f, 0.906f, 1.f, 1.f};  // sky
 constexpr Color kBehindFullScreen{0.1f, 0.08f, 0.12f, 0.92f};
 constexpr Color kBannerBacking{1, 1, 1, 1};
+constexpr Color kMarkRim{0.42f, 0.29f, 0.227f, 1};  // the art's outline brown
+constexpr Color kMarkTag{1, 1, 1, 1};
 
 // Distance from p to the segment a-b.
 float segmentDistance(float px, float py, float ax, float ay, float bx, float by) {
@@ -71,7 +75,34 @@ Texture* AdPainter::picture(const std::string& path) {
   return t.get();
 }
 
-void AdPainter::paint(SdlRenderer& r, const AdScreen& ads, const Rect& viewport) {
+Rect AdPainter::markRect(const Rect& ad, bool banner) {
+  // A third of the strip's height on a banner; on the full-screen ad as tall as on a banner of
+  // its width, at its top left, clear of the close button at the top right.
+  const float h = std::max(8.f, banner ? ad.h * 0.34f : ad.w * 0.055f);
+  return {ad.x + h * 0.3f, banner ? ad.y + (ad.h - h) * 0.5f : ad.y + h * 0.4f, h * 2.4f, h};
+}
+
+void AdPainter::paintMark(SdlRenderer& r, const Rect& where, const std::string& word) {
+  if (word.empty() || !assets_) return;
+  const int size = std::max(6, int(std::lround(where.h * 0.62f)));
+  std::shared_ptr<Texture>& shown = marks_[{word, size}];
+  if (!shown) {
+    std::string error;
+    std::shared_ptr<FontFace> font = assets_->font(TextLabel::kFont, error);
+    if (!font) return;
+    shown = font->draw({word}, size, 1, font->lineWidth(word, size), kMarkRim, error);
+    if (!shown) return;
+  }
+  // The tag grows with a long word ("Anuncio") rather than squeezing it.
+  const float pad = where.h * 0.3f;
+  const Rect tag{where.x, where.y, std::max(where.w, float(shown->width()) + 2 * pad), where.h};
+  const float rim = std::max(1.f, where.h * 0.07f);
+  r.fill(tag, kMarkRim);
+  r.fill({tag.x + rim, tag.y + rim, tag.w - 2 * rim, tag.h - 2 * rim}, kMarkTag);
+  r.drawPicture(*shown, fitInside(tag, float(shown->width()), float(shown->height())));
+}
+
+void AdPainter::paint(SdlRenderer& r, const AdScreen& ads, const Rect& viewport, const std::string& mark) {
   for (const ShownBanner& banner : ads.shownBanners()) {
     const Rect strip = bannerRect(viewport, banner.position);
     if (Texture* p = picture(banner.picture)) {
@@ -80,14 +111,19 @@ void AdPainter::paint(SdlRenderer& r, const AdScreen& ads, const Rect& viewport)
     } else {
       r.fill(strip, kBannerCard);
     }
+    paintMark(r, markRect(strip, true), mark);
   }
   const std::optional<std::string> fullScreen = ads.shownFullScreen();
   if (!fullScreen) return;
   r.fill(viewport, kBehindFullScreen);
-  if (Texture* p = picture(*fullScreen))
-    r.drawPicture(*p, fitInside(viewport, float(p->width()), float(p->height())));
-  else
-    r.fill(fitInside(viewport, 6, 10), kFullScreenCard);
+  Rect card = fitInside(viewport, 6, 10);
+  if (Texture* p = picture(*fullScreen)) {
+    card = fitInside(viewport, float(p->width()), float(p->height()));
+    r.drawPicture(*p, card);
+  } else {
+    r.fill(card, kFullScreenCard);
+  }
+  paintMark(r, markRect(card, false), mark);
   r.drawPicture(*closeIcon_, closeButtonRect(viewport));
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/text_table.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/engine.h"
@@ -62,7 +63,7 @@ Rect FramePainter::paint(Engine& engine, int width, int height, const AdScreen* 
     renderer_.drawScreen(screenItems(engine, *camera, width, height), *camera, viewport, width, height);
     renderer_.endScreen();
   }
-  if (ads) ads_.paint(renderer_, *ads, adArea(engine, width, height));
+  if (ads) ads_.paint(renderer_, *ads, adArea(engine, width, height), engine.texts().text(kAdMarkKey));
   renderer_.cache().dropUnused();
   return viewport;
 }
@@ -84,6 +85,7 @@ uint64_t FramePainter::fingerprint(const Engine& engine, int width, int height, 
     const std::optional<std::string> full = ads->shownFullScreen();
     f.add(uint64_t(full.has_value()));
     if (full) f.add(*full);
+    f.add(engine.texts().text(kAdMarkKey));
   }
   return f.value();
 }

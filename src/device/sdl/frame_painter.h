@@ -24,6 +24,9 @@ Rect frameViewport(const Engine& engine, int width, int height);
 // rather than the frame.
 Rect adArea(const Engine& engine, int width, int height);
 
+// The word of the ads' "Ad" mark in data/texts.json.
+inline constexpr const char* kAdMarkKey = "ad.mark";
+
 class FramePainter {
  public:
   FramePainter(SdlRenderer& renderer, AssetLibrary* assets);

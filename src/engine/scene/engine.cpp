@@ -55,7 +55,9 @@ Engine::Engine(EngineServices s)
       scenes_(std::move(s.scenes)),
       assets_(std::move(s.assets)),
       settings_(s.settings ? std::move(s.settings) : std::make_shared<const BuildSettings>()),
-      texts_(s.texts ? std::move(s.texts) : std::make_shared<const TextTable>()) {
+      texts_(std::make_shared<TextTable>(s.texts ? *s.texts : TextTable())),
+      systemLanguage_(texts_->language()) {
+  if (!s.language.empty()) texts_->setLanguage(s.language);
   if (!registry_) throw std::invalid_argument("the engine needs a component registry");
   if (!registry_->engineSetup())
     throw std::invalid_argument("the engine needs a registry with its systems (registerEngineComponents)");
@@ -85,6 +87,8 @@ void Engine::setScreenSize(int width, int height) {
 void Engine::setAds(std::unique_ptr<AdService> ads) {
   if (ads) ads_ = std::move(ads);
 }
+
+void Engine::setLanguage(const std::string& code) { texts_->setLanguage(code.empty() ? systemLanguage_ : code); }
 
 void Engine::log(const std::string& line) { journal_.log.push_back(line); }
 

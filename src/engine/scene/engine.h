@@ -53,6 +53,7 @@ struct EngineServices {
   std::shared_ptr<AssetLibrary> assets;               // pictures, sounds, clips; may be empty
   std::shared_ptr<const BuildSettings> settings;      // addresses and ids of the build; default: none set
   std::shared_ptr<const TextTable> texts;             // the words for grown-ups; default: none
+  std::string language;  // the player's choice of the table's languages; "" keeps the table's own
   bool parentalGate = false;                          // every address asks a grown-up first
   uint64_t seed = 0;                                  // random seed; 0 picks one from the clock
   bool strictNames = false;                           // unknown deferred-call names throw
@@ -148,6 +149,9 @@ class Engine {
   template <class T>
   T& classState();
   const TextTable& texts() const { return *texts_; }
+  // The words' language from now on: a language of the table, or "" for the system's (the one
+  // the table was read in). Labels lay themselves out again on their next frame.
+  void setLanguage(const std::string& code);
   // The grown-up gate in front of every address (parental_gate.h), and the same gate as the
   // engine and the pointer see it.
   ParentalGate& gate() { return *systems_.gate; }
@@ -215,7 +219,8 @@ class Engine {
   std::shared_ptr<SceneSource> scenes_;
   std::shared_ptr<AssetLibrary> assets_;
   std::shared_ptr<const BuildSettings> settings_;
-  std::shared_ptr<const TextTable> texts_;
+  std::shared_ptr<TextTable> texts_;  // a copy of its own, so the language can change
+  std::string systemLanguage_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> classStates_;
 
   std::vector<std::unique_ptr<Object>> roots_;

@@ -22,6 +22,8 @@ class DeviceServices {
   virtual bool fileExists(const std::string& path) const = 0;
   virtual bool isDevice() const = 0;
   virtual bool quitRequested() const = 0;
+  // The folder photos are saved in, as a person would look for it (the parents' corner shows it).
+  virtual std::string photoFolder() const = 0;
 };
 
 // Opens nothing and writes nothing: records the requests (tests, headless runs).
@@ -42,6 +44,7 @@ class RecordingDevice : public DeviceServices {
   }
   bool isDevice() const override { return device_; }
   bool quitRequested() const override { return quit_; }
+  std::string photoFolder() const override { return "/mnt/sdcard"; }  // where the game names them
 
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> written;
