@@ -135,7 +135,7 @@ TEST(GameFlow, ScriptedRunReachesLevelOneThroughTheLoadingScreen) {
   GameRun noAd(14);
   noAd.options.inputFile = kScript;
   const json d = noAd.go();
-  EXPECT_EQ(d["prefs"], (json{{"IsPlayGame1", 1}, {"Mauda_Character", 0}, {"Scene", 1}, {"UnlockLevel1", 1}}));
+  EXPECT_EQ(d["prefs"], (json{{"CharacterChosen", 1}, {"IsPlayGame1", 1}, {"Mauda_Character", 0}, {"Scene", 1}, {"UnlockLevel1", 1}}));
   std::vector<std::string> path;
   for (const json& s : d["scenes"]) path.push_back(s["scene"]);
   path.resize(5);

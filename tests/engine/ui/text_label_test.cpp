@@ -125,11 +125,11 @@ TEST_F(TextLabelTest, ShowsItsKeyInTheLanguageAtTheSizeTheLongestLanguageAllows)
   EXPECT_FLOAT_EQ(renderer->sprite->sizeInUnits().y, 0.2f);
   EXPECT_EQ(label->rasterisations(), 1) << "laid out once, not every frame";
 
-  texts->setLanguage("fr");
+  (*game)->setLanguage("fr");
   game->run(0.1);
   EXPECT_EQ(label->lines(), (std::vector<std::string>{"Voulez-vous quitter", "le jeu ?"}));
   EXPECT_FLOAT_EQ(label->shownFontSize(), 0.2f);
-  texts->setLanguage("es");
+  (*game)->setLanguage("es");
   game->run(0.1);
   EXPECT_EQ(label->lines(), std::vector<std::string>{"Leave the game?"}) << "Spanish lacks it: English";
   EXPECT_EQ(label->rasterisations(), 3);
