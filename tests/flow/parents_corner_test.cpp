@@ -69,7 +69,7 @@ struct Home {
   void tap(const std::string& path) {
     Object* o = at(path);
     ASSERT_TRUE(o && o->activeInHierarchy()) << path;
-    const Vec2 at = engine->mainCamera()->worldToScreen(o->position());
+    const Vec2 at = mainCamera(*engine)->worldToScreen(o->position());
     engine->input().queuePointerDown(at);
     run(0.1);
     engine->input().queuePointerUp(at);
