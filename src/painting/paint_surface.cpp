@@ -42,7 +42,7 @@ uint32_t load(const Rgba* p) {
 }
 void store(Rgba* p, uint32_t w) { std::memcpy(static_cast<void*>(p), &w, sizeof w); }
 // Every bit but alpha's, whichever end of the word alpha sits at.
-const uint32_t kColourBits = std::bit_cast<uint32_t>(Rgba{255, 255, 255, 0});
+const uint32_t kColourBits = bitCast<uint32_t>(Rgba{255, 255, 255, 0});
 // 1 when no byte of the word is zero.
 uint32_t visibleWord(uint32_t v) { return ((v - 0x01010101u) & ~v & 0x80808080u) == 0; }
 
@@ -92,7 +92,7 @@ int64_t PaintSurface::visiblePixels() {
 }
 
 const PaintSurface::BrushShape& PaintSurface::shapeFor(int64_t half, float radius) {
-  const uint32_t bits = std::bit_cast<uint32_t>(radius);
+  const uint32_t bits = bitCast<uint32_t>(radius);
   if (shape_.half == half && shape_.radiusBits == bits) return shape_;
   shape_.half = half;
   shape_.radiusBits = bits;

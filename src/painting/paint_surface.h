@@ -8,11 +8,11 @@
 // Cheap: a stamp only visits the disc's pixels that lie inside the texture, each column's run
 // found by the same distance test; the count of visible pixels follows every write, so a query
 // costs nothing; only the changed rectangle joins the texture's dirty rectangle for upload.
-#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "engine/core/bit_cast.h"
 #include "engine/media/texture.h"
 
 namespace pimble {
@@ -23,7 +23,7 @@ enum class BrushRule { Draw, Clear };
 // channel at 0 never count, whatever is painted there.
 inline bool visiblePixel(Rgba p) {
   // No byte of the four is zero.
-  const uint32_t v = std::bit_cast<uint32_t>(p);
+  const uint32_t v = bitCast<uint32_t>(p);
   return ((v - 0x01010101u) & ~v & 0x80808080u) == 0;
 }
 

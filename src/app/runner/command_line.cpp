@@ -5,6 +5,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/core/decimal_text.h"
+
 namespace pimble {
 namespace {
 
@@ -13,7 +15,11 @@ constexpr double kMaxSeconds = 1e9;  // keeps the frame count a whole number
 template <class T>
 bool number(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
-  auto r = std::from_chars(s.data(), end, out);
+  std::from_chars_result r;
+  if constexpr (std::is_floating_point_v<T>)
+    r = readDecimal(s.data(), end, out);
+  else
+    r = std::from_chars(s.data(), end, out);
   if (r.ec != std::errc() || r.ptr != end) return false;
   if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);  // "nan" and "inf" parse too
   return true;

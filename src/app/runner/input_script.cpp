@@ -6,12 +6,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/decimal_text.h"
+
 namespace pimble {
 namespace {
 
 bool isNumber(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
-  auto r = std::from_chars(s.data(), end, out);
+  auto r = readDecimal(s.data(), end, out);
   return r.ec == std::errc() && r.ptr == end;
 }
 

@@ -13,6 +13,7 @@
 #include <pugixml.hpp>
 
 #include "engine/assets/asset_library.h"
+#include "engine/core/decimal_text.h"
 #include "device/sdl/picture_cache.h"
 #include "device/sdl/sdl_ptr.h"
 #include "engine/media/texture.h"
@@ -30,7 +31,7 @@ std::optional<float> pixelLength(const char* text) {
   if (!text || !*text) return std::nullopt;
   const char* end = text + std::strlen(text);
   float value = 0;
-  auto [rest, ec] = std::from_chars(text, end, value);
+  auto [rest, ec] = readDecimal(text, end, value);
   if (ec != std::errc() || !(value > 0) || !std::isfinite(value)) return std::nullopt;
   const std::string unit(rest, end);
   struct Unit {
@@ -51,7 +52,7 @@ std::optional<Size> viewBoxSize(const char* text) {
   const char* end = text + std::strlen(text);
   for (float& n : v) {
     while (p < end && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
-    auto [next, ec] = std::from_chars(p, end, n);
+    auto [next, ec] = readDecimal(p, end, n);
     if (ec != std::errc() || !std::isfinite(n)) return std::nullopt;
     p = next;
   }
