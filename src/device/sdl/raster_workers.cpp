@@ -36,7 +36,7 @@ std::vector<uint32_t> argbTopFirst(const Texture& picture, int width, int height
 }
 
 RasterWorkers::RasterWorkers(int threads, Rasterise rasterise) : rasterise_(std::move(rasterise)) {
-  for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { run(); });
+  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
 }
 
 RasterWorkers::~RasterWorkers() {
@@ -63,13 +63,22 @@ void RasterWorkers::want(int pixelsPerUnit) {
 }
 
 void RasterWorkers::collect(std::vector<Done>& out) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  // Without threads: one picture drawn here, and any stale ones passed over on the way to it.
+  if (threads_.empty())
+    while (std::optional<Done> done = next(lock)) {
+      const bool drawn = !done->skipped;
+      done_.push_back(std::move(*done));
+      if (drawn) break;
+    }
   for (Done& d : done_) out.push_back(std::move(d));
   done_.clear();
 }
 
 void RasterWorkers::waitIdle() {
   std::unique_lock lock(mutex_);
+  if (threads_.empty())
+    while (std::optional<Done> done = next(lock)) done_.push_back(std::move(*done));
   idle_.wait(lock, [&] { return busy_ == 0 && soon_.empty() && ahead_.empty(); });
 }
 
@@ -83,23 +92,28 @@ void RasterWorkers::run() {
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !soon_.empty() || !ahead_.empty(); });
     if (stopping_) return;
-    std::deque<Job>& queue = soon_.empty() ? ahead_ : soon_;
-    Job job = std::move(queue.front());
-    queue.pop_front();
-    Done done;
-    if (job.pixelsPerUnit != wanted_) {
-      done.fileId = job.fileId, done.pixelsPerUnit = job.pixelsPerUnit;
-      done.skipped = true;
-    } else {
-      ++busy_;
-      lock.unlock();
-      done = work(job);
-      lock.lock();
-      --busy_;
-    }
-    done_.push_back(std::move(done));
+    if (std::optional<Done> done = next(lock)) done_.push_back(std::move(*done));
     if (busy_ == 0 && soon_.empty() && ahead_.empty()) idle_.notify_all();
   }
+}
+
+std::optional<RasterWorkers::Done> RasterWorkers::next(std::unique_lock<std::mutex>& lock) {
+  if (soon_.empty() && ahead_.empty()) return std::nullopt;
+  std::deque<Job>& queue = soon_.empty() ? ahead_ : soon_;
+  Job job = std::move(queue.front());
+  queue.pop_front();
+  Done done;
+  if (job.pixelsPerUnit != wanted_) {
+    done.fileId = job.fileId, done.pixelsPerUnit = job.pixelsPerUnit;
+    done.skipped = true;
+    return done;
+  }
+  ++busy_;
+  lock.unlock();
+  done = work(job);
+  lock.lock();
+  --busy_;
+  return done;
 }
 
 RasterWorkers::Done RasterWorkers::work(const Job& job) const {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,8 @@ class RasterWorkers {
     std::vector<uint32_t> argb;
   };
 
+  // With 0 threads (a device without them, such as a browser page with no worker threads)
+  // the jobs run on the caller's thread instead: one job each collect(), so the frame goes on.
   RasterWorkers(int threads, Rasterise rasterise);
   ~RasterWorkers();
   RasterWorkers(const RasterWorkers&) = delete;
@@ -55,6 +58,8 @@ class RasterWorkers {
 
  private:
   void run();
+  // The next job's outcome, worked with the lock let go; nullopt when there is none.
+  std::optional<Done> next(std::unique_lock<std::mutex>& lock);
   Done work(const Job& job) const;
 
   Rasterise rasterise_;

@@ -1,0 +1,64 @@
+// Raster workers with no threads (a browser page without worker threads): each collect() draws
+// one picture on the caller's own thread, pictures on screen first, stale densities passed over
+// without drawing; waitIdle() draws everything that is left.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "device/sdl/raster_workers.h"
+#include "sdl_test_support.h"
+
+namespace pimble {
+namespace {
+
+TEST(RasterWorkersWithoutThreads, CollectDrawsOnePictureHereSoonFirstAndSkipsStaleDensities) {
+  std::vector<std::string> drawn;
+  std::vector<std::thread::id> drawnOn;
+  RasterWorkers workers(0, [&](const std::string& file, float) {
+    drawn.push_back(file);
+    drawnOn.push_back(std::this_thread::get_id());
+    return testing::solidTexture(2, 2, Rgba{10, 20, 30, 255});
+  });
+  workers.want(100);
+  workers.ask({1, "ahead.svg", 100, 100, 2, 2}, false);
+  workers.ask({2, "stale.svg", 50, 50, 2, 2}, true);
+  workers.ask({3, "soon.svg", 100, 100, 2, 2}, true);
+
+  std::vector<RasterWorkers::Done> done;
+  workers.collect(done);
+  ASSERT_EQ(drawn, std::vector<std::string>{"soon.svg"});
+  EXPECT_EQ(drawnOn.front(), std::this_thread::get_id());
+  ASSERT_EQ(done.size(), 2u);  // the stale one, passed over, then the one on screen
+  EXPECT_TRUE(done[0].skipped);
+  EXPECT_EQ(done[0].fileId, 2);
+  EXPECT_EQ(done[1].fileId, 3);
+  EXPECT_EQ(done[1].width, 2);
+  EXPECT_TRUE(done[1].opaque);
+
+  done.clear();
+  workers.collect(done);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].fileId, 1);
+  done.clear();
+  workers.collect(done);
+  EXPECT_TRUE(done.empty());
+}
+
+TEST(RasterWorkersWithoutThreads, WaitIdleDrawsEverythingLeft) {
+  int calls = 0;
+  RasterWorkers workers(0, [&](const std::string&, float) {
+    ++calls;
+    return testing::solidTexture(1, 1, Rgba{1, 2, 3, 4});
+  });
+  workers.want(100);
+  for (int i = 0; i < 3; ++i) workers.ask({i, "p.svg", 100, 100, 1, 1}, i == 0);
+  workers.waitIdle();
+  std::vector<RasterWorkers::Done> done;
+  workers.collect(done);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(done.size(), 3u);
+}
+
+}  // namespace
+}  // namespace pimble
