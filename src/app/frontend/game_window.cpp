@@ -5,14 +5,13 @@
 #include <malloc.h>
 #endif
 
+#include "app/frontend/window_devices.h"
 #include "app/runner/game_setup.h"
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/engine.h"
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
-#include "device/sdl/desktop_addresses.h"
-#include "device/sdl/desktop_device.h"
 #include "device/sdl/frame_painter.h"
 #include "device/sdl/house_ads.h"
 #include "device/sdl/picture_cache.h"
@@ -70,13 +69,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   const std::vector<std::string> prefsProblems = services.preferences->takeProblems();
   // The window draws SVG pictures again at its own density; it needs to know which textures
   // came from which file. Pictures rasterised in an earlier run, at either density, come from
-  // the user's cache folder.
+  // the device's picture cache.
+  WindowDevices devices = openWindowDevices();
   auto origins = std::make_shared<SvgOrigins>();
-  std::shared_ptr<const PictureCache> pictureCache;
-  if (auto folder = userPictureCacheFolder(SDL_getenv("XDG_CACHE_HOME"), SDL_getenv("HOME"))) {
-    pictureCache = std::make_shared<const PictureCache>(*folder);
-    pictureCache->trim();  // what earlier runs left, above the limit, goes before this one adds more
-  }
+  std::shared_ptr<const PictureCache> pictureCache = devices.pictureCache;
   addSvgDecoder(*services.assets, origins, pictureCache);
   addTtfFonts(*services.assets);
 
@@ -86,9 +82,10 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   auto http = std::make_unique<HttpClient>();
   http->setOffline(o.offline);
   services.http = std::move(http);
-  services.device = std::make_unique<DesktopDevice>(picturesFolder([](const char* name) { return SDL_getenv(name); }));
+  services.device = std::move(devices.device);
   auto renderer = std::make_unique<SdlRenderer>(*w->display_.renderer, w->display_.accelerated);
   ScreenRasters::Options rasterOptions;
+  rasterOptions.threads = devices.rasterThreads;
   rasterOptions.rasterise = [pictureCache](const std::string& file, float pixelsPerUnit) {
     std::string ignored;  // a picture that fails here is drawn from the engine's texture
     return decodeSvgFile(file, pixelsPerUnit, ignored, pictureCache.get());

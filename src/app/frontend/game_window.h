@@ -41,6 +41,10 @@ class GameWindow {
   // should end (the window closed, or the game quit).
   bool step();
 
+  // The device's own word that the game went out of sight or came back (a browser page
+  // hidden or shown), handled as the window's events that say so.
+  void setAway(bool away) { away ? goToBackground() : comeBack(); }
+
   Engine& engine() { return *engine_; }
   SDL_Window* window() const { return display_.window.get(); }
   SDL_Renderer* renderer() const { return display_.renderer.get(); }
