@@ -108,7 +108,7 @@ std::optional<Entry> parseEntry(std::string_view line) {
   // from_chars takes no '+' and no leading blanks, and reports int32 overflow as an error.
   auto [afterNumber, error] = std::from_chars(line.data(), end, value);
   if (error != std::errc() || afterNumber == end || *afterNumber != ' ') return std::nullopt;
-  auto key = unquoteKey(std::string_view(afterNumber + 1, end));
+  auto key = unquoteKey(std::string_view(afterNumber + 1, size_t(end - afterNumber - 1)));
   if (!key) return std::nullopt;
   return Entry{std::move(*key), value};
 }

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The game for the browser: installs what is missing (emscripten, a deb-src entry for Debian's
+# source packages), builds the SDL family from those sources with emcc (cached outside the
+# clone, see scripts/web/deps.sh), builds the engine and the game for WebAssembly in
+# build/wasm, and writes the static site to build/web/.
+# Usage: scripts/web.sh [--serve [PORT]]   --serve: then serve build/web/ on 127.0.0.1
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=false
+port=8080
+while [ $# -gt 0 ]; do
+  case $1 in
+    --serve) serve=true; if [[ ${2:-} =~ ^[0-9]+$ ]]; then port=$2; shift; fi ;;
+    *) echo "usage: scripts/web.sh [--serve [PORT]]" >&2; exit 2 ;;
+  esac
+  shift
+done
+scripts/web/setup.sh
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emcc's own scripts use Debian's acorn
+prefix=$(scripts/web/deps.sh)
+jobs=${PIMBLE_WEB_JOBS:-$(nproc)}
+emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIMBLE_WEB_PREFIX="$prefix" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPIMBLE_TESTS=OFF -DPIMBLE_BENCH=OFF >/dev/null
+cmake --build build/wasm -j "$jobs"
+python3 scripts/web/site.py build/wasm build/web
+if $serve; then
+  echo "Serving build/web/ (Ctrl-C stops):"
+  exec python3 scripts/web/serve.py build/web "$port"
+fi

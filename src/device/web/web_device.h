@@ -1,0 +1,17 @@
+#pragma once
+// The browser's device facilities: addresses open in a new tab (store addresses as the store's
+// web page), photos are kept in the page's persistent storage and offered as a PNG download
+// under the phone's file name, quitting ends the page's game.
+#include "device/sdl/desktop_device.h"
+
+namespace pimble {
+
+class WebDevice : public DesktopDevice {
+ public:
+  // `photos`: the folder in the page's storage (under the IndexedDB mount) that keeps photos.
+  explicit WebDevice(std::string photos);
+
+  bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+};
+
+}  // namespace pimble
