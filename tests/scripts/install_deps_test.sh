@@ -3,7 +3,9 @@
 # uses: every find_package and pkg_check_modules of the CMake files, every command the scripts
 # run and the certificates curl reads come from a package on the list of the command that needs
 # them (the top-level build: play; tests/ and bench/: test), and every package on a list
-# provides one of them. Owners are looked up with dpkg, so nothing is fetched.
+# provides one of them. Owners are looked up with dpkg, so nothing is fetched. Only the files
+# the native build would use count: a CMake config under another tree (emscripten's sysroot, for
+# one) or a compiler elsewhere on the machine does not stand in for the listed package's.
 # Usage: install_deps_test.sh REPOSITORY
 set -euo pipefail
 root=${1:?repository}
@@ -32,6 +34,17 @@ need() {
   [ -n "$found" ] || fail "$what needs $(echo $all | tr '\n' ' ')but the $mode list has none of them"
 }
 
+# The CMake config file find_package(NAME CONFIG) finds for a native build with the /usr prefix:
+# <prefix>/(lib/<arch>|lib|share)/cmake/<name>*/ or <prefix>/(lib/<arch>|lib|share)/<name>*/
+# (the name matched without case, as CMake does).
+native_config() {
+  local name=$1 lower
+  lower=$(echo "$name" | tr 'A-Z' 'a-z')
+  { dpkg -S "*/${name}Config.cmake" "*/${lower}-config.cmake" 2>/dev/null || true; } | sed 's/^[^/]*//' |
+    grep -E "/(${name}Config|${lower}-config)\.cmake$" |
+    grep -iE "^/usr/(lib/[^/]+-linux-gnu[^/]*|lib|share)/(cmake/)?${name}[^/]*/((cmake|CMake)/)?[^/]+$" | head -1 || true
+}
+
 # Libraries a CMake package's exported targets point at must be there too (GTest's targets
 # include GMock's, for instance).
 need_imported_files() {
@@ -54,11 +67,7 @@ for cmakefile in $(find . -name CMakeLists.txt -not -path './build/*' | sort); d
       CURL) need "$m" "find_package(CURL)" "*/curl/curl.h" ;;
       Threads) ;;  # the C library, which comes with the compiler
       *)
-        lower=$(echo "$name" | tr 'A-Z' 'a-z')
-        # Only where the native build looks (the cmake folders under /usr/lib and /usr/share): a
-        # cross toolchain's copy, such as emscripten's own sdl2-config.cmake, serves another build.
-        config=$(dpkg -S "*/${name}Config.cmake" "*/${lower}-config.cmake" 2>/dev/null | sed 's/^[^/]*//' |
-                 grep -E "^/usr/(lib(/[^/]+)?|share)/cmake/[^/]+/(${name}Config|${lower}-config)\.cmake$" | head -1 || true)
+        config=$(native_config "$name")
         if [ -z "$config" ]; then
           fail "find_package($name) in $cmakefile: no installed package has its CMake config (add how to find it here)"
         else
@@ -76,14 +85,24 @@ for cmakefile in $(find . -name CMakeLists.txt -not -path './build/*' | sort); d
 done
 
 # Commands the scripts and the README's commands run, and what curl reads at run time.
-need play "cmake and ctest" /usr/bin/cmake
-need play "the Ninja generator" /usr/bin/ninja
-need play "the C++ compiler" /usr/bin/g++
-need play "xvfb-run -a scripts/play.sh" /usr/bin/xvfb-run
-need play "xvfb-run's display cookie" /usr/bin/xauth
+# A command as the scripts find it on PATH (the system's own directories first, as for root).
+command_path() { PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin:$PATH command -v "$1" || echo "/usr/bin/$1"; }
+need play "cmake and ctest" "$(command_path cmake)"
+need play "the Ninja generator" "$(command_path ninja)"
+need play "the C++ compiler" "$(command_path g++)"
+need play "xvfb-run -a scripts/play.sh" "$(command_path xvfb-run)"
+need play "xvfb-run's display cookie" "$(command_path xauth)"
 need play "curl's certificate authorities" /usr/share/ca-certificates
-need test "scripts/fuzz.sh's compiler" /usr/bin/clang
-need test "libFuzzer for the fuzz targets" "*/libclang_rt.fuzzer-x86_64.a"
+need test "scripts/fuzz.sh's compiler" "$(command_path clang)"
+# The fuzzer runtime that clang links for this machine's processor, whichever clang it is.
+fuzzer=libclang_rt.fuzzer-$(uname -m).a
+if command -v clang >/dev/null; then
+  runtime=$(clang -print-file-name="$fuzzer" 2>/dev/null || true)
+  [ -f "$runtime" ] || runtime=$(clang -print-resource-dir 2>/dev/null)/lib/linux/$fuzzer
+  need test "libFuzzer for the fuzz targets" "$(readlink -f "$runtime")"
+else
+  need test "libFuzzer for the fuzz targets" "*/$fuzzer"
+fi
 
 for p in "${test[@]}"; do
   [[ $used == *" $p "* ]] || fail "install-deps.sh installs $p, which nothing here needs"
