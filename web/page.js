@@ -141,10 +141,14 @@
 
   // The game's state, for tests and for whoever looks at the console.
   window.pimbletotState = function() {
-    return Module._pimble_web_state ? JSON.parse(Module.UTF8ToString(Module._pimble_web_state())) : null;
+    return Module.calledRun ? JSON.parse(Module.UTF8ToString(Module._pimble_web_state())) : null;
   };
 
+  // The offline copy is made once everything has arrived, so that it takes the files from the
+  // browser's cache instead of downloading them a second time beside the game.
   if ('serviceWorker' in navigator && params.get('sw') !== 'off') {
-    navigator.serviceWorker.register('sw.js').catch(function(e) { console.warn('pimbletot: no offline copy: ' + e); });
+    window.addEventListener('pimbletot-data', function() {
+      navigator.serviceWorker.register('sw.js').catch(function(e) { console.warn('pimbletot: no offline copy: ' + e); });
+    });
   }
 })();

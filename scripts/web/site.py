@@ -23,6 +23,8 @@ PACKAGER = os.environ.get("PIMBLE_FILE_PACKAGER", "/usr/share/emscripten/tools/f
 # The scenes on screen before the child's first choice: their pictures and sounds come first.
 FIRST_SCENES = ("Start", "Home")
 MEDIA = (".svg", ".png", ".wav", ".ogg")
+# Read when the game starts, whichever scene shows: the house ads' pictures.
+FIRST_FOLDERS = ("art/ads/",)
 
 
 def data_files():
@@ -60,7 +62,8 @@ def split(files):
     for f in files:
         base = os.path.basename(f).lower()
         stem = os.path.splitext(base)[0]
-        later = f.lower().endswith(MEDIA) and base not in names and stem not in names
+        later = (f.lower().endswith(MEDIA) and base not in names and stem not in names
+                 and not f.startswith(FIRST_FOLDERS))
         (rest if later else first).append(f)
     return first, rest
 

@@ -34,6 +34,7 @@ struct Page {
   // Real seconds the game has been in front, not covered by a full-screen ad: the clock of the
   // headless runner's input scripts, so a test can play one here.
   double frontSeconds = 0;
+  bool held = false;  // frames stopped for a test to look at one moment
 };
 
 Page& page() {
@@ -59,7 +60,7 @@ void saveWhenChanged() {
 
 void frame() {
   Page& p = page();
-  if (!p.window) return;
+  if (!p.window || p.held) return;
   const bool covered = p.window->engine().ads().coversGame();
   const bool goOn = p.window->step();
   if (!covered) p.frontSeconds += p.window->engine().time().unscaledDeltaTime;
@@ -97,6 +98,9 @@ EMSCRIPTEN_KEEPALIVE void pimble_web_back() {
   e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
   SDL_PushEvent(&e);
 }
+
+// Stops the game's frames (1) or lets them go on (0), so a test can look at one moment.
+EMSCRIPTEN_KEEPALIVE void pimble_web_hold(int hold) { page().held = hold != 0; }
 
 // The game's state as JSON, for the page's tests: the scenes reached in order, the current
 // one, the preferences, and when the first frame was on screen.

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The browser build and its test: builds build/web/ (scripts/web.sh) and the native game (for
+# the headless runner's pictures), installs Debian's chromium and playwright-core (npm, into
+# build/web-test/) when missing, then plays the whole game in headless Chromium
+# (tests/web/browser_test.js).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+scripts/web/setup.sh --test
+scripts/web.sh
+# The same options as scripts/test.sh's optimised build, so the two share build/release.
+cmake -S . -B build/release -G Ninja -DPIMBLE_TESTS=ON -DPIMBLE_FRONTEND=ON -DPIMBLE_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=Release -DPIMBLE_SANITIZE=OFF -DPIMBLE_BENCH=ON >/dev/null
+cmake --build build/release -j "$(nproc)" --target pimbletot
+playwright=1.66.1
+if [ "$(node -p "require('./build/web-test/node_modules/playwright-core/package.json').version" 2>/dev/null)" != "$playwright" ]; then
+  npm install --prefix build/web-test --no-save --no-audit --no-fund --loglevel=error "playwright-core@$playwright"
+fi
+PIMBLE_BINARY=$PWD/build/release/pimbletot node --test tests/web/
