@@ -1,6 +1,6 @@
 // HttpClient in the browser: each request is a fetch() of the page, with the desktop's size
-// caps, time-outs and slow-transfer rule; the browser follows redirects itself (http and https
-// only). Finished transfers wait in the page until poll() hands them to their callbacks, so
+// caps, time-outs and slow-transfer rule; the browser follows redirects itself, and where they
+// led is held to the desktop's rule (web_device.js). Finished transfers wait in the page until poll() hands them to their callbacks, so
 // callbacks run exactly where they do on the desktop.
 #include <cstdlib>
 #include <map>
@@ -8,18 +8,11 @@
 #include <vector>
 
 #include "device/web/web_bridge.h"
-#include "engine/media/png.h"
 #include "engine/net/http.h"
+#include "engine/net/http_answer.h"
 
 namespace pimble {
 namespace {
-
-HttpResult failure(std::string error, int status = 0) {
-  HttpResult result;
-  result.error = std::move(error);
-  result.status = status;
-  return result;
-}
 
 uint32_t milliseconds(long ms) { return ms > 0 ? uint32_t(ms) : 1; }
 
@@ -46,24 +39,13 @@ struct HttpClient::State {
       std::free(text);
     }
     const int size = pimble_web_fetch_body_size(id);
-    std::vector<uint8_t> body(size > 0 ? size_t(size) : 0);
-    if (size > 0) pimble_web_fetch_body_copy(id, body.data());
+    std::string body(size > 0 ? size_t(size) : 0, '\0');
+    if (size > 0) pimble_web_fetch_body_copy(id, reinterpret_cast<uint8_t*>(body.data()));
     pimble_web_fetch_cancel(id);
-    if (!error.empty() || size < 0) return failure(error.empty() ? "no answer" : error, status);
-    if (status < 200 || status > 299) return failure("HTTP " + std::to_string(status), status);
+    if (!error.empty() || size < 0) return httpFailure(error.empty() ? "no answer" : error, status);
     const size_t cap = kind == BodyKind::Image ? settings.maxImageBytes : settings.maxTextBytes;
-    if (body.size() > cap) return failure("response larger than " + std::to_string(cap) + " bytes", status);
-    HttpResult result;
-    result.status = status;
-    if (kind == BodyKind::Image) {
-      std::optional<Texture> image = decodePng(body);
-      if (!image) return failure("not a usable PNG picture", status);
-      result.image = std::make_shared<Texture>(std::move(*image));
-    } else {
-      result.text.assign(body.begin(), body.end());
-    }
-    result.ok = true;
-    return result;
+    if (body.size() > cap) return httpFailure("response larger than " + std::to_string(cap) + " bytes", status);
+    return httpAnswer(kind, status, std::move(body));
   }
 
   HttpSettings settings;
@@ -106,20 +88,18 @@ void HttpClient::poll() {
   State& s = *state_;
   std::vector<std::pair<uint64_t, HttpResult>> finished;
   for (auto& [id, request] : s.requests)
-    if (request.refused) finished.emplace_back(id, failure(*request.refused));
+    if (request.refused) finished.emplace_back(id, httpFailure(*request.refused));
   while (const uint32_t id = pimble_web_fetch_next()) {
     auto it = s.requests.find(id);
     if (it != s.requests.end()) finished.emplace_back(id, s.finish(id, it->second.kind));
   }
-  // Each request leaves the table before its callback runs, so a callback can cancel anything
-  // (including results still waiting here) or start new requests safely.
-  for (auto& [id, result] : finished) {
+  deliverHttpResults(finished, [&s](uint64_t id) -> Callback {
     auto it = s.requests.find(id);
-    if (it == s.requests.end()) continue;
+    if (it == s.requests.end()) return nullptr;
     Callback done = std::move(it->second.done);
     s.requests.erase(it);
-    if (done) done(result);
-  }
+    return done;
+  });
 }
 
 size_t HttpClient::pending() const { return state_->requests.size(); }

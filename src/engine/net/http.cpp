@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/media/png.h"
+#include "engine/net/http_answer.h"
 #include "engine/net/redirect_rule.h"
 
 namespace pimble {
@@ -25,12 +25,7 @@ struct EasyDeleter {
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 
-HttpResult failure(std::string error, int status = 0) {
-  HttpResult result;
-  result.error = std::move(error);
-  result.status = status;
-  return result;
-}
+HttpResult failure(std::string error, int status = 0) { return httpFailure(std::move(error), status); }
 
 bool hasNetworkInterfaceUp() {
   ifaddrs* list = nullptr;
@@ -143,21 +138,7 @@ struct HttpClient::State {
       return failure(request.errorText[0] ? request.errorText : curl_easy_strerror(code),
                      static_cast<int>(status));
     }
-    if (status < 200 || status > 299) {
-      return failure("HTTP " + std::to_string(status), static_cast<int>(status));
-    }
-    HttpResult result;
-    result.status = static_cast<int>(status);
-    if (request.kind == BodyKind::Image) {
-      std::optional<Texture> image = decodePng(std::span<const uint8_t>(
-          reinterpret_cast<const uint8_t*>(request.body.data()), request.body.size()));
-      if (!image) return failure("not a usable PNG picture", result.status);
-      result.image = std::make_shared<Texture>(std::move(*image));
-    } else {
-      result.text = std::move(request.body);
-    }
-    result.ok = true;
-    return result;
+    return httpAnswer(request.kind, static_cast<int>(status), std::move(request.body));
   }
 
   std::optional<HttpResult> follow(Request& request, const std::string& target, int status) {
@@ -232,15 +213,13 @@ void HttpClient::poll() {
     }
   }
 
-  // Each request leaves the table before its callback runs, so a callback can cancel
-  // anything (including results still waiting here) or start new requests safely.
-  for (auto& [id, result] : finished) {
+  deliverHttpResults(finished, [&state](uint64_t id) -> Callback {
     auto it = state.requests.find(id);
-    if (it == state.requests.end()) continue;  // cancelled by an earlier callback
+    if (it == state.requests.end()) return nullptr;
     Callback done = std::move(it->second->done);
     state.requests.erase(it);
-    if (done) done(result);
-  }
+    return done;
+  });
 }
 
 size_t HttpClient::pending() const { return state_->requests.size(); }
