@@ -26,7 +26,7 @@ add_link_options(-fexceptions)
 
 # The same folders as the desktop build, less what the browser replaces.
 file(GLOB_RECURSE web_engine CONFIGURE_DEPENDS src/engine/*.cpp)
-list(REMOVE_ITEM web_engine ${CMAKE_SOURCE_DIR}/src/engine/net/http.cpp)
+list(REMOVE_ITEM web_engine ${CMAKE_SOURCE_DIR}/src/engine/net/http.cpp ${CMAKE_SOURCE_DIR}/src/engine/net/redirect_rule.cpp)
 file(GLOB web_device CONFIGURE_DEPENDS src/device/web/*.cpp)
 add_library(pimble_engine STATIC ${web_engine} ${web_device})
 target_include_directories(pimble_engine PUBLIC src)

@@ -51,8 +51,16 @@ mergeInto(LibraryManager.library, {
     fetch(url, {signal: controller.signal, redirect: 'follow', credentials: 'omit', referrerPolicy: 'no-referrer'})
       .then(function(response) {
         answered = true;
-        // The browser follows redirects itself (at most 20, http and https only).
-        if (!/^https?:/.test(response.url || url)) throw new Error('redirected away from http');
+        // The browser follows redirects itself (at most 20); where they led is held to the
+        // desktop's rule: the same host, http or https, never from HTTPS down to HTTP.
+        if (response.redirected) {
+          var from = new URL(url), to = new URL(response.url);
+          var why = !/^https?:$/.test(to.protocol) ? 'redirect to a ' + to.protocol.replace(':', '') + ' address refused (protocol not supported)'
+                  : from.protocol === 'https:' && to.protocol === 'http:' ? 'redirect from HTTPS to HTTP refused'
+                  : from.hostname.toLowerCase() !== to.hostname.toLowerCase() ? 'redirect to another host (' + to.hostname + ') refused'
+                  : null;
+          if (why) { r.why = why; controller.abort(); throw new Error(why); }
+        }
         var announced = Number(response.headers.get('Content-Length'));
         if (announced > maxBytes) { r.why = 'response larger than ' + maxBytes + ' bytes'; controller.abort(); throw new Error(r.why); }
         if (!response.ok) { PimbleWeb.finish(id, response.status, 'HTTP ' + response.status, null); controller.abort(); return; }
