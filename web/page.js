@@ -18,7 +18,10 @@
     // ?network=offline and ?server=URL as on the command line (tests, trying other servers).
     arguments: ['--prefs', '/persist/prefs.txt'].concat(
         params.get('network') ? ['--network', params.get('network')] : [],
-        params.get('server') ? ['--server', params.get('server')] : []),
+        params.get('server') ? ['--server', params.get('server')] : [],
+        // ?fps=N: frames of exactly 1/N s of game time, as in the headless runner (tests).
+        params.get('fps') ? ['--fps', params.get('fps')] : [],
+        params.get('scene') ? ['--scene', params.get('scene')] : []),
     print: function(text) { console.log(text); },
     printErr: function(text) { console.warn(text); },
     // The data package reports "Downloading data... (done/total)".
@@ -37,6 +40,7 @@
         Module.removeRunDependency('persist');
       });
     }],
+    onRuntimeInitialized: function() { window.pimbletotStartedAt = performance.now(); },
     postRun: [function() {
       fill.style.width = '100%';
       requestAnimationFrame(function() {

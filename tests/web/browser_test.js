@@ -254,7 +254,8 @@ test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
     const laterData = new Promise(r => { releaseLaterData = r; });
     await page.route('**/game-data-rest.data', async route => { await laterData; await route.continue(); });
     const events = readScript(script);
-    await page.goto(server.url + '?network=offline');
+    // The game's clock as the runner's: frames of 1/60 s, however long the page takes for one.
+    await page.goto(server.url + '?network=offline&fps=60');
 
     await t.test('the first screen shows before the later data, and sound waits for a touch', async () => {
       try {
@@ -301,7 +302,9 @@ test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
 
     await t.test('progress outlives a page that crashed', async () => {
       await page.waitForTimeout(1000);  // the page storage takes a moment past the frame
-      await page.goto('chrome://crash').catch(() => {});
+      const devtools = await context.newCDPSession(page);
+      await devtools.send('Page.crash').catch(() => {});  // the renderer dies at once, no unload
+      await page.close().catch(() => {});
       page = await context.newPage();
       page.on('pageerror', e => errors.push(e.message));
       await page.goto(server.url + '?network=offline');

@@ -199,7 +199,8 @@ bool GameWindow::step() {
 
   const WindowSize out = display_.outputSize();
   engine_->setScreenSize(out.width, out.height);
-  engine_->frame(float(pacer_.nextFrameSeconds()));
+  const double realSeconds = pacer_.nextFrameSeconds();
+  engine_->frame(float(fixedFrameSeconds_ > 0 ? fixedFrameSeconds_ : realSeconds));
   printNewLog();
   if (engine_->sceneName() != shownScene_) {
     shownScene_ = engine_->sceneName();

@@ -44,6 +44,10 @@ class GameWindow {
   // The device's own word that the game went out of sight or came back (a browser page
   // hidden or shown), handled as the window's events that say so.
   void setAway(bool away) { away ? goToBackground() : comeBack(); }
+  // Every frame then covers exactly `seconds` of game time, however long it took, as in the
+  // headless runner (a scripted test plays the runner's input at the game's own clock); 0 goes
+  // back to real time.
+  void setFixedFrameSeconds(double seconds) { fixedFrameSeconds_ = seconds; }
 
   Engine& engine() { return *engine_; }
   SDL_Window* window() const { return display_.window.get(); }
@@ -74,6 +78,7 @@ class GameWindow {
   std::ostream& log_;
   size_t logged_ = 0;
   bool quit_ = false;
+  double fixedFrameSeconds_ = 0;
   bool background_ = false;
   bool pausedBeforeBackground_ = false;
   double openedAt_ = 0;

@@ -4,8 +4,10 @@
 // hidden or shown, when the browser's back gesture arrives, and to read the game's state.
 #include <sys/stat.h>
 
+#include <array>
 #include <fstream>
 #include <iostream>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -35,6 +37,11 @@ struct Page {
   // headless runner's input scripts, so a test can play one here.
   double frontSeconds = 0;
   bool held = false;  // frames stopped for a test to look at one moment
+  // Milliseconds the last frames took on the page's thread (the game, drawing, presenting),
+  // for the benchmark; a ring of kFrameTimes.
+  static constexpr size_t kFrameTimes = 120;
+  std::array<double, kFrameTimes> frameMs{};
+  size_t frames = 0;
 };
 
 Page& page() {
@@ -62,8 +69,10 @@ void frame() {
   Page& p = page();
   if (!p.window || p.held) return;
   const bool covered = p.window->engine().ads().coversGame();
+  const double started = emscripten_get_now();
   const bool goOn = p.window->step();
-  if (!covered) p.frontSeconds += p.window->engine().time().unscaledDeltaTime;
+  p.frameMs[p.frames++ % Page::kFrameTimes] = emscripten_get_now() - started;
+  if (!covered) p.frontSeconds += double(p.window->engine().time().unscaledDeltaTime);
   saveWhenChanged();
   if (goOn) return;
   p.window->engine().prefs().flush();
@@ -118,6 +127,10 @@ EMSCRIPTEN_KEEPALIVE const char* pimble_web_state() {
     state["prefs"] = prefs;
     if (auto first = p.window->firstFrameSeconds()) state["firstFrameSeconds"] = *first;
     state["frontSeconds"] = p.frontSeconds;
+    const size_t counted = std::min(p.frames, Page::kFrameTimes);
+    double sum = 0;
+    for (size_t i = 0; i < counted; ++i) sum += p.frameMs[i];
+    if (counted > 0) state["frameMs"] = sum / double(counted);
     state["adCovers"] = engine.ads().coversGame();
     state["screen"] = {engine.screenWidth(), engine.screenHeight()};
     // World units to screen pixels, x = origin + unit * world, where the main camera sees.
@@ -150,6 +163,9 @@ int main(int argc, char* argv[]) {
     std::cerr << "pimbletot: no canvas to draw on (" << error << ")\n";
     return 1;
   }
+  // --fps N, given by the page for tests: frames of exactly 1/N s of game time each.
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--fps") p.window->setFixedFrameSeconds(1.0 / options->fps);
   // 0: at the page's animation frames. The runtime stays up after main returns.
   emscripten_set_main_loop(frame, 0, false);
   return 0;
