@@ -134,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char* pimble_web_state() {
     state["adCovers"] = engine.ads().coversGame();
     state["screen"] = {engine.screenWidth(), engine.screenHeight()};
     // World units to screen pixels, x = origin + unit * world, where the main camera sees.
-    if (pimble::Camera* camera = engine.mainCamera()) {
+    if (pimble::Camera* camera = pimble::mainCamera(engine)) {
       const pimble::Vec2 origin = camera->worldToScreen({0, 0, 0}), one = camera->worldToScreen({1, 1, 0});
       state["origin"] = {origin.x, origin.y};
       state["unit"] = {one.x - origin.x, one.y - origin.y};
