@@ -38,6 +38,11 @@ elif [ ! -f "$sources" ] && ! grep -rqs '^deb-src' /etc/apt/sources.list /etc/ap
   echo "web setup: no deb-src entry and no $sources to add one to" >&2
   exit 1
 fi
+# An entry added by hand (or by an earlier run) whose lists were never fetched.
+if ! $updated && ! apt-get source --print-uris -qq libsdl2 >/dev/null 2>&1; then
+  "${sudo_cmd[@]}" apt-get update -qq
+  updated=true
+fi
 missing=($(printf '%s\n' "${missing[@]}" | grep . || true))
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"

@@ -223,8 +223,10 @@ function playInPage(page, events) {
 async function closeAdsUntil(page, played) {
   let done = false;
   played.then(() => { done = true; }, () => { done = true; });
+  let reached = 0;
   while (!done) {
     const s = await state(page);
+    for (; s && reached < s.scenes.length; ++reached) console.error(`  ${s.scenes[reached]} at ${s.frontSeconds.toFixed(1)} s`);
     if (s && s.adCovers) {
       await page.keyboard.press('Escape');
       await waitFor(page, 'the ad to close', s => !s.adCovers, 5);
@@ -302,9 +304,12 @@ test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
 
     await t.test('progress outlives a page that crashed', async () => {
       await page.waitForTimeout(1000);  // the page storage takes a moment past the frame
+      // The renderer dies at once, with no unload; its answer never comes, so wait no more
+      // than a moment for it.
       const devtools = await context.newCDPSession(page);
-      await devtools.send('Page.crash').catch(() => {});  // the renderer dies at once, no unload
-      await page.close().catch(() => {});
+      const moment = () => new Promise(r => setTimeout(r, 2000));
+      await Promise.race([devtools.send('Page.crash').catch(() => {}), moment()]);
+      await Promise.race([page.close().catch(() => {}), moment()]);
       page = await context.newPage();
       page.on('pageerror', e => errors.push(e.message));
       await page.goto(server.url + '?network=offline');
