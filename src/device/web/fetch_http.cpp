@@ -93,13 +93,7 @@ void HttpClient::poll() {
     auto it = s.requests.find(id);
     if (it != s.requests.end()) finished.emplace_back(id, s.finish(id, it->second.kind));
   }
-  deliverHttpResults(finished, [&s](uint64_t id) -> Callback {
-    auto it = s.requests.find(id);
-    if (it == s.requests.end()) return nullptr;
-    Callback done = std::move(it->second.done);
-    s.requests.erase(it);
-    return done;
-  });
+  deliverHttpResults(finished, [&s](uint64_t id) { return takeHttpCallback(s.requests, id); });
 }
 
 size_t HttpClient::pending() const { return state_->requests.size(); }

@@ -213,13 +213,7 @@ void HttpClient::poll() {
     }
   }
 
-  deliverHttpResults(finished, [&state](uint64_t id) -> Callback {
-    auto it = state.requests.find(id);
-    if (it == state.requests.end()) return nullptr;
-    Callback done = std::move(it->second->done);
-    state.requests.erase(it);
-    return done;
-  });
+  deliverHttpResults(finished, [&state](uint64_t id) { return takeHttpCallback(state.requests, id); });
 }
 
 size_t HttpClient::pending() const { return state_->requests.size(); }

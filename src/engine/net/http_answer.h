@@ -23,4 +23,19 @@ HttpResult httpAnswer(BodyKind kind, int status, std::string body);
 void deliverHttpResults(std::vector<std::pair<uint64_t, HttpResult>>& finished,
                         const std::function<HttpClient::Callback(uint64_t id)>& take);
 
+// The `take` of deliverHttpResults for a client's table of requests (held by value or by
+// pointer): the request leaves the table, its callback comes back; nothing when it is gone.
+template <class Table>
+HttpClient::Callback takeHttpCallback(Table& requests, uint64_t id) {
+  auto it = requests.find(id);
+  if (it == requests.end()) return nullptr;
+  HttpClient::Callback done;
+  if constexpr (requires { it->second->done; })
+    done = std::move(it->second->done);
+  else
+    done = std::move(it->second.done);
+  requests.erase(it);
+  return done;
+}
+
 }  // namespace pimble
