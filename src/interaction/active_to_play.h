@@ -1,6 +1,7 @@
 #pragma once
 // Makes a tool usable when its turn in the scene's chain of steps comes: shows its hint, enables
-// its collider, optionally starts its animation, and announces it with a sound.
+// its collider, optionally starts its animation, and announces it with a sound. The tool is drawn
+// in front of the other tools of its sorting layer from then on.
 #include <memory>
 
 #include "engine/scene/component.h"
@@ -25,6 +26,9 @@ class ActiveToPlay : public Component {
   void PlayAudioAwake();
 
   void start() override;
+
+ private:
+  void bringForward();
 };
 
 }  // namespace pimble

@@ -74,6 +74,24 @@ TEST(ActiveToPlay, ActiveMakesTheToolUsableUnderItsGuards) {
   }
 }
 
+TEST(ActiveToPlay, TheToolWhoseTurnItIsIsDrawnInFrontOfTheToolsRestingWithIt) {
+  InteractionScene s;
+  Tool parked = makeTool(s, "Jar", {-2, -3, 0}, nullptr, {.order = 9});
+  Tool next = makeTool(s, "Brush", {-2, -3, 0}, nullptr, {.order = 5});
+  Tool cloud = makeTool(s, "Cloud", {-2, -3, 0}, nullptr, {.order = 30});  // drawn in another layer
+  cloud.renderer->sortingLayerName = "Particle";
+  cloud.part->getComponent<SpriteRenderer>()->sortingLayerName = "Particle";
+  makeTool(s, "Cup", {2, -3, 0}, nullptr, {.order = 40});  // resting elsewhere
+  s.frame();
+  next.active->Active();
+  // Above the parked jar and its lid (10), the brush keeps its own part just above itself.
+  EXPECT_EQ(next.order(), 11);
+  EXPECT_EQ(next.partOrder(), 12);
+  EXPECT_EQ(parked.order(), 9) << "the others stay as they were";
+  next.active->Active();
+  EXPECT_EQ(next.order(), 11) << "already in front";
+}
+
 TEST(ActiveToPlay, ActiveAgainRepeatsHintAndSound) {
   StepScene s;
   s.frame();

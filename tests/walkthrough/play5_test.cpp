@@ -19,6 +19,9 @@ TEST_F(Play5Walkthrough, EachToolTakesItsTurn) {
   const json offered = playUntil(1.8);
   ASSERT_EQ(offered["scene"], "Play5");
   EXPECT_TRUE(usable(offered, "Jar"));
+  for (const char* under : {"Brush", "CoolCucumber"})
+    EXPECT_GT(object(offered, "Jar/Pot")->at("sortingOrder"), object(offered, under)->at("sortingOrder"))
+        << "the jar offered is drawn over the " << under << " resting on its spot";
   for (const char* waiting : {"Puff", "Brush", "Cucumber", "CoolCucumber"}) EXPECT_FALSE(usable(offered, waiting)) << waiting;
 
   const json dabbing = playUntil(4.0);
