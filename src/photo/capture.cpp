@@ -50,30 +50,39 @@ void Capture::Press() {
 }
 
 void Capture::save() {
-  if (!writePhoto().empty()) {
-    celebrate();
-  } else if (GrBT) {
-    GrBT->setActive(true);  // nothing was stored: no cheer, the buttons simply come back
-  }
+  if (!startWrite()) comeBackUnsaved();
   if (Khunghinh) Khunghinh->setActive(false);
 }
 
-std::string Capture::writePhoto() {
-  if (!screenShot) return {};
-  const std::vector<uint8_t> png = encodePng(*screenShot, PngChannels::Rgb);
-  if (png.empty()) return {};
+bool Capture::startWrite() {
+  if (!screenShot) return false;
   DeviceServices& device = engine().device();
   const std::optional<std::string> path =
       freePhotoPath(engine().clock().localNow(), [&device](const std::string& p) { return device.fileExists(p); });
   if (!path) {
     engine().log("photo not saved: no free name left for this second");
-    return {};
+    return false;
   }
-  if (!engine().writeFile(*path, png)) {
-    engine().log("photo not saved: " + *path);
-    return {};
-  }
-  return *path;
+  // Encoding takes a few frames' time: it runs aside with the write, on a photo nobody changes
+  // (a new press makes a new one). The celebration waits until the photo is on the disk.
+  std::shared_ptr<const Texture> shot = screenShot;
+  Handle<Capture> self(this);
+  engine().writeFileAside(
+      *path, [shot] { return encodePng(*shot, PngChannels::Rgb); },
+      [self, file = *path](bool written) {
+        if (!self) return;
+        if (written) {
+          self->celebrate();
+        } else {
+          self->engine().log("photo not saved: " + file);
+          self->comeBackUnsaved();
+        }
+      });
+  return true;
+}
+
+void Capture::comeBackUnsaved() {
+  if (GrBT) GrBT->setActive(true);  // nothing was stored: no cheer, the buttons simply come back
 }
 
 void Capture::celebrate() {

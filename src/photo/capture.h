@@ -1,8 +1,9 @@
 #pragma once
 // The camera button. Pressing it renders the scene once through the photo camera into an
-// off-screen picture, shows that photo in the frame and plays the shutter; saving writes it as
-// a 24-bit PNG through the device's file service and then celebrates. A photo that could not
-// be written gets no celebration: the frame closes and the buttons come back.
+// off-screen picture, shows that photo in the frame and plays the shutter; saving closes the
+// frame, encodes the photo as a 24-bit PNG and writes it through the device's file service off
+// the game thread, and celebrates once it is on the disk. A photo that could not be written
+// gets no celebration: the buttons come back.
 #include <memory>
 
 #include "photo/render_texture.h"
@@ -37,9 +38,10 @@ class Capture : public Component {
 
  private:
   void Press();
-  // Encodes and writes the photo; the path written, or empty when nothing was stored.
-  std::string writePhoto();
+  // Starts encoding and writing the photo; false when there is nothing to write or no name.
+  bool startWrite();
   void celebrate();
+  void comeBackUnsaved();
 
   std::shared_ptr<Texture> screenShot;
 };

@@ -209,6 +209,45 @@ TEST(Capture, AFailedWriteShowsNoSuccess) {
   EXPECT_TRUE(s.buttons->activeSelf()) << "the child can go on";
 }
 
+// Encoding and writing run aside: nothing cheers while the photo is on its way to the disk, and
+// the first frame after it is there brings the cheer (or, if the write failed, the buttons).
+TEST(Capture, TheCelebrationWaitsForTheWriteRunningAside) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "written");
+    PhotoScene s;
+    s.device->holdAside = true;
+    s.device->refuseWrites = refused;
+    s.capture->onPointerDown();
+    s.capture->save();
+    s.e().frame(1.f / 60);
+    EXPECT_TRUE(s.device->written.empty());
+    EXPECT_FALSE(s.frame->activeSelf());
+    EXPECT_FALSE(s.buttons->activeSelf()) << "nothing to press while the photo is being kept";
+    EXPECT_FALSE(s.played("sounds/saved.wav"));
+
+    s.device->finishAside();
+    s.e().frame(1.f / 60);
+    EXPECT_EQ(s.device->written.size(), refused ? 0u : 1u);
+    EXPECT_EQ(s.played("sounds/saved.wav"), !refused);
+    EXPECT_EQ(s.sparkles(), refused ? 0 : 1);
+    EXPECT_EQ(s.popup->activeSelf(), !refused);
+    EXPECT_TRUE(s.buttons->activeSelf());
+  }
+}
+
+TEST(Capture, AWriteStillRunningWhenTheSceneGoesCallsBackNothing) {
+  PhotoScene s;
+  s.device->holdAside = true;
+  s.capture->onPointerDown();
+  s.capture->save();
+  s.e().destroy(s.buttons);
+  s.e().frame(1.f / 60);
+  s.device->finishAside();
+  s.e().frame(1.f / 60);
+  EXPECT_EQ(s.device->written.size(), 1u) << "the photo is still kept";
+  EXPECT_FALSE(s.played("sounds/saved.wav"));
+}
+
 TEST(Capture, SaveWithoutAPhotoWritesNothing) {
   PhotoScene s;
   s.capture->save();

@@ -103,8 +103,11 @@ int runHeadless(const RunOptions& o, std::ostream& out, std::ostream& err) {
   std::vector<std::string> setupProblems;
   EngineServices services = makeHeadlessServices(o, dataDir, &setupProblems);
   const std::vector<std::string> prefsProblems = services.preferences->takeProblems();
-  if (!o.picturesDir.empty())  // photos land in the folder as on the desktop; addresses are only recorded
-    services.device = std::make_unique<DesktopDevice>(o.picturesDir, [](const std::string&) { return true; });
+  if (!o.picturesDir.empty()) {  // photos land in the folder as on the desktop; addresses are only recorded
+    auto device = std::make_unique<DesktopDevice>(o.picturesDir, [](const std::string&) { return true; });
+    device->keepWritesInLine();  // the celebration comes at the same game time in every run
+    services.device = std::move(device);
+  }
   // The scripted ads need the engine's journal and clock, so they are attached once it exists.
   Engine engine(std::move(services));
   const int width = o.width > 0 ? o.width : settings.screenWidth;

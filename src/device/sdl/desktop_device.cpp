@@ -25,6 +25,15 @@ bool DesktopDevice::writeFile(const std::string& path, std::span<const uint8_t> 
   return writeNewFileDurably(*file, bytes, error, disk_);
 }
 
+std::future<bool> DesktopDevice::runAside(std::function<bool()> work) {
+  if (inLine_) return DeviceServices::runAside(std::move(work));
+  try {
+    return std::async(std::launch::async, std::move(work));
+  } catch (const std::system_error&) {
+    return DeviceServices::runAside(std::move(work));  // no thread to be had: at once, then
+  }
+}
+
 bool DesktopDevice::fileExists(const std::string& path) const {
   const std::optional<std::string> file = desktopPathFor(path, pictures_);
   std::error_code ec;

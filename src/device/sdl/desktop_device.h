@@ -26,6 +26,10 @@ class DesktopDevice : public DeviceServices {
   // disk before this returns true and that never replaces anything (writeNewFileDurably). May
   // run on a worker thread.
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+  // On a thread of its own: a photo's encoding and write take longer than a frame. Unless
+  // writes are kept in line (the headless runner, whose game time must not hang on the disk's).
+  std::future<bool> runAside(std::function<bool()> work) override;
+  void keepWritesInLine() { inLine_ = true; }
   // Anything at the name counts, a link to nowhere too: a photo is never written through it.
   bool fileExists(const std::string& path) const override;
   bool isDevice() const override { return true; }
@@ -38,6 +42,7 @@ class DesktopDevice : public DeviceServices {
   std::string pictures_;
   Opener opener_;
   Disk& disk_;
+  bool inLine_ = false;
   bool quit_ = false;
 };
 

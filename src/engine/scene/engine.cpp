@@ -107,9 +107,36 @@ void Engine::openAddress(const std::string& url) {
   device_->openUrl(url);
 }
 
-bool Engine::writeFile(const std::string& path, std::span<const uint8_t> bytes) {
+void Engine::writeFileAside(const std::string& path, std::function<std::vector<uint8_t>()> bytes,
+                            std::function<void(bool)> done) {
   journal_.files.push_back({time_.time, path});
-  return device_->writeFile(path, bytes);
+  DeviceServices* device = device_.get();
+  std::future<bool> written = device->runAside([device, path, bytes = std::move(bytes)] {
+    const std::vector<uint8_t> made = bytes();
+    return !made.empty() && device->writeFile(path, made);
+  });
+  if (written.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (done) done(written.get());
+    return;
+  }
+  writesAside_.push_back({std::move(written), std::move(done)});
+}
+
+void Engine::finishWritesAside() {
+  // A callback may start another write; it is looked at in a later frame.
+  std::vector<WriteAside> finished;
+  for (auto it = writesAside_.begin(); it != writesAside_.end();) {
+    if (it->written.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      ++it;
+      continue;
+    }
+    finished.push_back(std::move(*it));
+    it = writesAside_.erase(it);
+  }
+  for (WriteAside& w : finished) {
+    const bool ok = w.written.get();
+    if (w.done) w.done(ok);
+  }
 }
 
 void Engine::quit() {

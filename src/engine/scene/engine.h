@@ -3,6 +3,7 @@
 // `engine()`. Nothing here is global; a test can run several engines side by side.
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -160,7 +161,11 @@ class Engine {
   // Device requests, recorded in the journal. Only store and web addresses are ever opened, and
   // with the gate on only once a grown-up has passed it.
   void openUrl(const std::string& url);
-  bool writeFile(const std::string& path, std::span<const uint8_t> bytes);
+  // Makes a file's bytes and writes them off the game thread where the device can: `done` then
+  // runs in a later frame with whether the file is on the disk. A device that writes at once
+  // runs `done` before this returns.
+  void writeFileAside(const std::string& path, std::function<std::vector<uint8_t>()> bytes,
+                      std::function<void(bool written)> done);
   void quit();
   void log(const std::string& line);
 
@@ -197,6 +202,7 @@ class Engine {
   template <class Fn>
   static void walk(Object& o, Fn& fn);
   void refreshIndex();
+  void finishWritesAside();  // runs the callbacks of the writes that are done
   std::unique_ptr<Object> cloneTree(const Object& src, struct Remap& remap,
                                     std::vector<std::pair<Component*, const Component*>>& pairs);
   std::unique_ptr<Object> cloneWithFields(const Object& original);
@@ -213,6 +219,12 @@ class Engine {
   std::unique_ptr<HttpClient> http_;
   std::unique_ptr<AdService> ads_;
   std::unique_ptr<DeviceServices> device_;
+  // Writes running aside; they go (each waiting for its write) before the device does.
+  struct WriteAside {
+    std::future<bool> written;
+    std::function<void(bool)> done;
+  };
+  std::vector<WriteAside> writesAside_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Renderer> renderer_;

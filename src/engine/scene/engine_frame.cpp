@@ -71,6 +71,7 @@ void Engine::frame(float realSeconds) {
   for (auto& system : systems_.owned) system->afterComponents(realSeconds);
   http_->poll();
   ads_->update(realSeconds);
+  finishWritesAside();
   // A save the disk refused happens on the preference writer's own time; it is logged here.
   for (const std::string& problem : prefs_->takeProblems()) log("preferences: " + problem);
   endOfFrame();

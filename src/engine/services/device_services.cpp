@@ -14,4 +14,10 @@ bool isOpenableUrl(const std::string& url) {
   return true;
 }
 
+std::future<bool> DeviceServices::runAside(std::function<bool()> work) {
+  std::promise<bool> answer;
+  answer.set_value(work());
+  return answer.get_future();
+}
+
 }  // namespace pimble

@@ -2,6 +2,8 @@
 // The device's own facilities that the game reaches: opening addresses, quitting, writing
 // files, and whether this is a real device or the authoring preview.
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +20,10 @@ class DeviceServices {
   virtual void openUrl(const std::string& url) = 0;
   virtual void quit() = 0;
   virtual bool writeFile(const std::string& path, std::span<const uint8_t> bytes) = 0;
+  // Runs `work` (making a file's bytes and writing them) away from the game thread where the
+  // device can, so a frame never waits for it; the answer is `work`'s. This one runs it at once,
+  // on the caller's thread.
+  virtual std::future<bool> runAside(std::function<bool()> work);
   // Whether a file is already there, so a new photo never replaces an earlier one.
   virtual bool fileExists(const std::string& path) const = 0;
   virtual bool isDevice() const = 0;
@@ -42,6 +48,16 @@ class RecordingDevice : public DeviceServices {
       if (name == path) return true;
     return false;
   }
+  // With holdAside set, work handed to runAside waits for finishAside(), as on a slow disk.
+  std::future<bool> runAside(std::function<bool()> work) override {
+    if (!holdAside) return DeviceServices::runAside(std::move(work));
+    held_.emplace_back(std::move(work));
+    return held_.back().get_future();
+  }
+  void finishAside() {
+    for (auto& work : held_) work();
+    held_.clear();
+  }
   bool isDevice() const override { return device_; }
   bool quitRequested() const override { return quit_; }
   std::string photoFolder() const override { return "/mnt/sdcard"; }  // where the game names them
@@ -49,8 +65,10 @@ class RecordingDevice : public DeviceServices {
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> written;
   bool refuseWrites = false;  // a full or read-only storage: every write fails
+  bool holdAside = false;
 
  private:
+  std::vector<std::packaged_task<bool()>> held_;
   bool device_;
   bool quit_ = false;
 };
