@@ -187,6 +187,16 @@ class TreeBuilder final : public DataContext {
       return nullptr;
     }
     if (d.contains("piece")) return place(d, parent, where, scope, name);
+    if (depth_ == kMaxObjectDepth) {
+      addError(request_.fileLabel + ": " + at + ": objects nested more than " + std::to_string(kMaxObjectDepth) +
+               " deep" + noteFor(scope));
+      return nullptr;
+    }
+    ++depth_;
+    struct Leave {
+      int& depth;
+      ~Leave() { --depth; }
+    } leave{depth_};
     std::string ownName;
     const json* nameValue = d.contains("name") ? &d["name"] : nullptr;
     if (name) {
@@ -516,6 +526,7 @@ class TreeBuilder final : public DataContext {
   std::map<std::pair<const Component*, std::string>, size_t> lastWriter_;
   std::deque<PieceScope> scopes_;  // stable addresses
   std::vector<std::string> placing_;  // the pieces being built, outermost first
+  int depth_ = 0;                     // objects between the root and the one being made
   std::vector<std::shared_ptr<const json>> pieceBodies_;  // keeps the data pending fields point into
   Object* current_ = nullptr;
   const PieceScope* scope_ = nullptr;

@@ -19,6 +19,10 @@ namespace pimble {
 
 class AssetLibrary;
 class Engine;
+
+// How many objects deep a tree may nest (a root is 1 deep). The game's trees need a handful;
+// far deeper ones only make every frame walk long parent chains, and run out of stack.
+inline constexpr int kMaxObjectDepth = 32;
 class Object;
 
 struct BuildRequest {

@@ -8,8 +8,19 @@
 #include "engine/core/json_file.h"
 #include "engine/scene/object.h"
 #include "engine/assets/object_builder.h"
+#include "engine/physics/physics2d.h"
 
 namespace pimble {
+namespace {
+
+size_t countColliders(const Object& o) {
+  size_t n = 0;
+  for (const auto& c : o.components()) n += dynamic_cast<const Collider2D*>(c.get()) != nullptr;
+  for (const auto& child : o.children()) n += countColliders(*child);
+  return n;
+}
+
+}  // namespace
 
 DataSceneSource::DataSceneSource(std::string dataDir, std::shared_ptr<AssetLibrary> assets)
     : dataDir_(std::move(dataDir)), assets_(std::move(assets)) {
@@ -55,6 +66,11 @@ std::vector<std::string> DataSceneSource::buildScene(Engine& engine, const std::
   BuildRequest request{label, &doc["objects"], "objects", "", placedPieces};
   std::vector<std::string> more = buildObjectTrees(engine, *assets_, request, roots);
   errors.insert(errors.end(), more.begin(), more.end());
+  size_t colliders = 0;
+  for (const auto& root : roots) colliders += countColliders(*root);
+  if (colliders > kMaxSceneColliders)
+    errors.push_back(label + ": " + std::to_string(colliders) + " colliders; a scene may hold at most " +
+                     std::to_string(kMaxSceneColliders) + " (the contact search would need too much memory)");
   if (!errors.empty()) roots.clear();
   return errors;
 }

@@ -26,6 +26,11 @@ struct WorldShape {
 bool shapesOverlap(const WorldShape& a, const WorldShape& b);
 bool shapeContains(const WorldShape& s, Vec2 p);
 
+// The most colliders one scene's data may hold. The contact search pairs off the colliders that
+// share a grid cell, so colliders piled on one spot cost memory with the square of their number:
+// this many, all on one spot, still stay under 70 MB.
+inline constexpr size_t kMaxSceneColliders = 4096;
+
 class Collider2D : public Component {
  public:
   static constexpr const char* kClassName = "Collider2D";

@@ -2,8 +2,11 @@
 // reference; the broken fixtures each carry one fault that must be named precisely while the
 // engine keeps the scene it has.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
 #include "engine/assets/data_check.h"
+#include "engine/assets/object_builder.h"
+#include "engine/physics/physics2d.h"
 #include "engine/scene/engine.h"
 #include "engine/setup/engine_components.h"
 #include "engine/scene/object_path.h"
@@ -228,6 +233,58 @@ INSTANTIATE_TEST_SUITE_P(
                    {"scenes/BadPieceOutside.json: object \"Far\" (in piece \"Nest\"): Everything.targets: "
                     "element 0: no object \"/Room\" at the root"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.scene); });
+
+// Scenes too large to keep as fixtures, written for the test: a tree nested far too deep (which
+// would overflow the stack walking its paths) and a pile of colliders on one spot (whose contact
+// search would ask for gigabytes). The data check refuses each with a line, and loading it at run
+// time refuses it with the same line, keeping the scene there is.
+TEST(OversizedScenes, AreRefusedAlikeByTheCheckAndAtRunTime) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / ("pimble-oversized-" + std::to_string(::getpid()));
+  fs::create_directories(dir / "scenes");
+  const auto write = [&](const std::string& scene, const std::string& objects) {
+    std::ofstream(dir / "scenes" / (scene + ".json")) << R"({"objects": [)" << objects << "]}";
+  };
+  write("Calm", R"({"name": "Room"})");
+  std::string deep;
+  constexpr int kNesting = 100'000;
+  for (int i = 0; i < kNesting; ++i) deep += R"({"name": "n", "children": [)";
+  deep += R"({"name": "leaf"})";
+  for (int i = 0; i < kNesting; ++i) deep += "]}";
+  write("Deep", deep);
+  std::string fine = R"({"name": "n"})";
+  for (int i = 1; i < kMaxObjectDepth; ++i) fine = R"({"name": "n", "children": [)" + fine + "]}";
+  write("DeepButFine", fine);
+  std::string pile;
+  for (size_t i = 0; i <= kMaxSceneColliders; ++i)
+    pile += std::string(i ? "," : "") + R"({"name": "c", "components": [{"type": "BoxCollider2D", "isTrigger": true}]})";
+  write("Pile", pile);
+
+  auto registry = fixtureRegistry();
+  const std::vector<std::string> problems = checkData(dir.string(), *registry);
+  ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+  EXPECT_NE(problems[0].find("scenes/Deep.json: object \"n"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("nested more than 32 deep"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("scenes/Pile.json: 4097 colliders; a scene may hold at most 4096"), std::string::npos)
+      << problems[1];
+
+  EngineServices s;
+  s.registry = registry;
+  auto assets = std::make_shared<AssetLibrary>(dir.string());
+  s.assets = assets;
+  s.scenes = std::make_shared<DataSceneSource>(dir.string(), assets);
+  Engine engine(std::move(s));
+  engine.loadSceneNow("DeepButFine");
+  EXPECT_EQ(engine.sceneName(), "DeepButFine");
+  engine.loadSceneNow("Calm");
+  for (const auto& [scene, problem] : {std::pair{"Deep", problems[0]}, {"Pile", problems[1]}}) {
+    engine.loadSceneNow(scene);
+    EXPECT_EQ(engine.sceneName(), "Calm");
+    EXPECT_EQ(engine.journal().log.back(), "scene not loaded: " + problem);
+  }
+  assets->releaseEngine(engine);
+  fs::remove_all(dir);
+}
 
 TEST_F(SceneLoaderTest, UnknownSceneNamesAreNotThere) {
   EXPECT_TRUE(scenes->has("Good"));
