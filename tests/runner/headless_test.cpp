@@ -2,6 +2,7 @@
 // screenshot, determinism, and the exit status for bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -151,6 +152,37 @@ TEST(Headless, FailuresAreOneLineAndNeverSuccess) {
   }
 }
 
+// A project or settings file cut short or holding a value of the wrong kind: the data check and
+// a run each refuse it with the same line, before anything starts.
+TEST(Headless, BrokenProjectAndSettingsFilesAreRefusedByTheCheckAndTheRunAlike) {
+  const struct {
+    const char* file;
+    const char* contents;
+    const char* says;
+  } cases[] = {
+      {"project.json", R"({"startScene": 5})", "project.json: \"startScene\": expected a scene name, got an integer"},
+      {"project.json", R"({"startScene": "Home", "fallback)", "project.json: line 1, column "},
+      {"settings.json", R"({"server": "https://maker.example", "probeAddress": )", "settings.json: line 1, column "},
+      {"settings.json", R"({"probeAddress": ["https://elsewhere.example"]})",
+       "settings.json: \"probeAddress\": expected text, got a list"},
+      {"settings.json", R"({"parentalGate": "no"})", "settings.json: \"parentalGate\": expected true or false, got text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    HeadlessRun r;
+    const fs::path data = r.dir / "data";
+    fs::copy(r.options.dataDir, data, fs::copy_options::recursive);
+    std::ofstream(data / c.file) << c.contents;
+    r.options.dataDir = data.string();
+    r.go();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    std::ostringstream out, err;
+    EXPECT_NE(runDataCheck(r.options, out, err), 0);
+    EXPECT_EQ(err.str(), r.err);
+  }
+}
+
 TEST(Headless, DumpOfTextThatIsNotUtf8StillWrites) {
   HeadlessRun r;
   // The log quotes the object name as written: a Latin-1 byte and a NUL.
@@ -239,6 +271,72 @@ TEST(Headless, CheckDataPassesOnTheGamesOwnData) {
   o.dataDir = PIMBLE_GAME_DATA_DIR;
   std::ostringstream out, err;
   EXPECT_EQ(runDataCheck(o, out, err), 0) << err.str();
+}
+
+// The game's own data, copied where a test may spoil it.
+fs::path copyOfTheGamesData(const HeadlessRun& r) {
+  const fs::path data = r.dir / "data";
+  fs::copy(PIMBLE_GAME_DATA_DIR, data, fs::copy_options::recursive);
+  return data;
+}
+
+// Drops every component of `type` anywhere in an object description.
+void dropComponents(json& object, const std::string& type) {
+  if (object.contains("components")) {
+    json& list = object["components"];
+    for (size_t i = list.size(); i-- > 0;)
+      if (list[i].value("type", "") == type) list.erase(i);
+  }
+  if (object.contains("children"))
+    for (json& child : object["children"]) dropComponents(child, type);
+}
+
+// The texts need their font: one gone or not a font at all is named, as play would name it.
+TEST(Headless, CheckDataRefusesAMissingOrUnreadableFont) {
+  for (bool missing : {true, false}) {
+    SCOPED_TRACE(missing ? "missing" : "unreadable");
+    HeadlessRun r;
+    const fs::path data = copyOfTheGamesData(r);
+    const fs::path font = data / "fonts" / "DejaVuSans.ttf";
+    fs::remove(font);
+    if (!missing) std::ofstream(font) << "not a font";
+    RunOptions o;
+    o.dataDir = data.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(runDataCheck(o, out, err), 1);
+    EXPECT_NE(err.str().find(missing ? "missing font file \"fonts/DejaVuSans.ttf\"" : "font \"fonts/DejaVuSans.ttf\" cannot be opened"),
+              std::string::npos)
+        << err.str();
+  }
+}
+
+// A grown-up gate whose picture has no close button could only time out: the check refuses the
+// piece, and a gate asked for in play refuses at once with the same line instead of showing it.
+TEST(Headless, AGatePieceWithoutItsControlsIsRefusedByTheCheckAndInPlay) {
+  HeadlessRun r;
+  const fs::path data = copyOfTheGamesData(r);
+  const fs::path piece = data / "pieces" / "parental_gate.json";
+  json gate = json::parse(std::ifstream(piece));
+  dropComponents(gate, "GateCloseButton");
+  std::ofstream(piece) << gate.dump(2);
+  const std::string problem = piece.string() + ": the grown-up gate has no GateCloseButton to answer or close it with";
+
+  RunOptions o;
+  o.dataDir = data.string();
+  std::ostringstream out, err;
+  EXPECT_EQ(runDataCheck(o, out, err), 1);
+  EXPECT_NE(err.str().find(problem + "\n"), std::string::npos) << err.str();
+
+  r.options.dataDir = data.string();
+  r.options.scene = "Home";
+  r.options.gate = GateAnswer::Person;
+  r.options.offline = true;
+  r.options.seconds = 2;
+  r.options.inputFile = r.write("in.txt", "at 0.5 call Controller MoreGame\n");
+  const json d = r.go();
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto& log = d["log"];
+  EXPECT_NE(std::find(log.begin(), log.end(), "the grown-up gate cannot be shown: " + problem), log.end()) << log.dump();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/setup/engine_components.h"
 #include "engine/core/json_file.h"
+#include "engine/scene/field_traits.h"
 #include "engine/storage/preferences.h"
 #include "engine/scene/registry.h"
 #include "engine/assets/scene_loader.h"
@@ -28,6 +29,38 @@ std::shared_ptr<Registry> makeGameRegistry() {
   return registry;
 }
 
+namespace {
+
+// What the game reads from settings.json and of which kind; a key it does not know is left to
+// whoever does.
+const std::pair<const char*, nlohmann::json::value_t> kSettingKinds[] = {
+    {"bannerAdUnit", nlohmann::json::value_t::string},    {"interstitialAdUnit", nlohmann::json::value_t::string},
+    {"server", nlohmann::json::value_t::string},          {"probeAddress", nlohmann::json::value_t::string},
+    {"privacyAddress", nlohmann::json::value_t::string},  {"parentalGate", nlohmann::json::value_t::boolean},
+};
+
+// A settings.json that is there must be whole and hold each setting as its kind; none at all
+// leaves every setting at its default.
+std::string checkSettingsFile(const std::string& dataDir) {
+  const std::string file = dataDir + "/settings.json";
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  nlohmann::json doc;
+  std::string error;
+  if (!readJsonFile(file, file, doc, error)) return error;
+  if (!doc.is_object()) return file + ": expected an object of settings, got " + jsonTypeName(doc);
+  for (const auto& [key, kind] : kSettingKinds) {
+    if (!doc.contains(key)) continue;
+    const nlohmann::json& value = doc[key];
+    const bool text = kind == nlohmann::json::value_t::string;
+    if (text ? !value.is_string() : !value.is_boolean())
+      return file + ": \"" + key + "\": expected " + (text ? "text" : "true or false") + ", got " + jsonTypeName(value);
+  }
+  return {};
+}
+
+}  // namespace
+
 ProjectSettings readProjectSettings(const std::string& dataDir, std::string& error) {
   ProjectSettings s;
   std::error_code ec;
@@ -36,18 +69,28 @@ ProjectSettings readProjectSettings(const std::string& dataDir, std::string& err
     return s;
   }
   const std::string file = dataDir + "/project.json";
-  std::ifstream in(file);
-  if (!in) {
+  if (!std::ifstream(file)) {
     error = "no game data in " + dataDir + ": " + file + " cannot be read";
     return s;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  nlohmann::json j;
+  if (!readJsonFile(file, file, j, error)) {
+    error = "no game data in " + dataDir + ": " + error;
+    return s;
+  }
+  if (!j.is_object()) {
     error = "no game data in " + dataDir + ": " + file + " is not a JSON object";
     return s;
   }
-  if (j.contains("startScene") && j["startScene"].is_string()) s.startScene = j["startScene"];
-  if (j.contains("fallbackScene") && j["fallbackScene"].is_string()) s.fallbackScene = j["fallbackScene"];
+  for (auto [key, scene] : {std::pair{"startScene", &s.startScene}, {"fallbackScene", &s.fallbackScene}}) {
+    if (!j.contains(key)) continue;
+    if (!j[key].is_string()) {
+      error = file + ": \"" + key + "\": expected a scene name, got " + jsonTypeName(j[key]);
+      return s;
+    }
+    *scene = j[key].get<std::string>();
+  }
+  error = checkSettingsFile(dataDir);
   return s;
 }
 

@@ -14,6 +14,8 @@
 #include "engine/assets/asset_library.h"
 #include "engine/render/camera.h"
 #include "engine/assets/data_check.h"
+#include "engine/gate/gate_piece.h"
+#include "engine/gate/parental_gate.h"
 #include "engine/services/device_services.h"
 #include "engine/net/http.h"
 #include "engine/media/png.h"
@@ -23,6 +25,8 @@
 #include "device/sdl/frame_painter.h"
 #include "device/sdl/house_ads.h"
 #include "device/sdl/svg_decoder.h"
+#include "device/sdl/ttf_font.h"
+#include "engine/ui/text_label.h"
 #include "device/sdl/tracked_ads.h"
 #include "engine/render/software_renderer.h"
 #include "engine/media/texture.h"
@@ -174,7 +178,13 @@ int runDataCheck(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   AssetLibrary assets(dataDir);
   addSvgDecoder(assets);
-  std::vector<std::string> errors = checkData(assets, *makeGameRegistry(), settings.startScene);
+  addTtfFonts(assets);
+  const PieceChecks pieceChecks{{ParentalGate::kPiece, gatePieceProblem}};
+  std::vector<std::string> errors = checkData(assets, *makeGameRegistry(), settings.startScene, pieceChecks);
+  // The words of texts.json are drawn in the text labels' font, which must open as it will in play.
+  std::string fontError;
+  if (std::filesystem::exists(dataDir + "/texts.json") && !assets.font(TextLabel::kFont, fontError))
+    errors.push_back(fontError);
   for (const std::string* scene : {&settings.startScene, &settings.fallbackScene})
     if (!scene->empty() && !std::filesystem::is_regular_file(dataDir + "/scenes/" + *scene + ".json"))
       errors.push_back("project.json: no scene \"" + *scene + "\" in scenes/");

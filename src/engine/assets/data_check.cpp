@@ -55,7 +55,8 @@ std::vector<std::string> checkData(const std::string& dataDir, const Registry& r
   return checkData(assets, registry, startScene);
 }
 
-std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registry, const std::string& startScene) {
+std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registry, const std::string& startScene,
+                                   const PieceChecks& pieceChecks) {
   // Non-owning: the engine is gone before this function returns.
   std::shared_ptr<AssetLibrary> shared(std::shared_ptr<AssetLibrary>(), &assets);
   EngineServices services;
@@ -113,12 +114,20 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
   // A piece is checked where it is placed, with the scene its paths reach into; one that no
   // scene places yet is built on its own.
   for (const std::string& name : assets.pieceNames()) {
-    if (placed.count(name)) continue;
+    const auto check = pieceChecks.find(name);
+    const bool placedSomewhere = placed.count(name) > 0;
+    if (placedSomewhere && check == pieceChecks.end()) continue;
     const nlohmann::json list = nlohmann::json::array({{{"piece", name}}});
     BuildRequest request{assets.pieceFile(name), &list, "piece", ""};
     std::vector<std::unique_ptr<Object>> roots;
-    note(buildObjectTrees(*engine, assets, request, roots));
-    checkKeys(roots, assets.pieceFile(name));
+    const std::vector<std::string> buildProblems = buildObjectTrees(*engine, assets, request, roots);
+    if (!placedSomewhere) {
+      note(buildProblems);
+      checkKeys(roots, assets.pieceFile(name));
+    }
+    if (check != pieceChecks.end() && buildProblems.empty() && roots.size() == 1)
+      if (const std::string problem = check->second(*roots.front(), assets.pieceFile(name)); !problem.empty())
+        note({problem});
   }
   assets.releaseEngine(*engine);
   note(keyProblems);

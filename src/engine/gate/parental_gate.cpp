@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/text_table.h"
+#include "engine/gate/gate_piece.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -81,7 +83,8 @@ void ParentalGate::pause() {
 void ParentalGate::buildOverlay() {
   std::unique_ptr<Object> root;
   SceneSource* scenes = engine_.sceneSource();
-  const std::string error = scenes ? scenes->buildPiece(engine_, kPiece, root) : "no scene data";
+  std::string error = scenes ? scenes->buildPiece(engine_, kPiece, root) : "no scene data";
+  if (error.empty() && root && engine_.assets()) error = gatePieceProblem(*root, engine_.assets()->pieceFile(kPiece));
   if (!error.empty() || !root) {
     engine_.log("the grown-up gate cannot be shown: " + error);
     return finish(GateOutcome::Refused);
