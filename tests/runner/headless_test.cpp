@@ -319,13 +319,13 @@ TEST(Headless, AGatePieceWithoutItsControlsIsRefusedByTheCheckAndInPlay) {
   json gate = json::parse(std::ifstream(piece));
   dropComponents(gate, "GateCloseButton");
   std::ofstream(piece) << gate.dump(2);
-  const std::string problem = piece.string() + ": the grown-up gate has no GateCloseButton to answer or close it with";
+  const std::string problem = "the grown-up gate has no GateCloseButton to answer or close it with";
 
   RunOptions o;
   o.dataDir = data.string();
   std::ostringstream out, err;
   EXPECT_EQ(runDataCheck(o, out, err), 1);
-  EXPECT_NE(err.str().find(problem + "\n"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find(piece.string() + ": " + problem + "\n"), std::string::npos) << err.str();
 
   r.options.dataDir = data.string();
   r.options.scene = "Home";

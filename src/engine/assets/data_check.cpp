@@ -126,8 +126,8 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
       checkKeys(roots, assets.pieceFile(name));
     }
     if (check != pieceChecks.end() && buildProblems.empty() && roots.size() == 1)
-      if (const std::string problem = check->second(*roots.front(), assets.pieceFile(name)); !problem.empty())
-        note({problem});
+      if (const std::string problem = check->second(*roots.front()); !problem.empty())
+        note({assets.pieceFile(name) + ": " + problem});
   }
   assets.releaseEngine(*engine);
   note(keyProblems);

@@ -13,8 +13,8 @@ class Object;
 class Registry;
 
 // Checks of particular pieces by the parts of the game that build them (the grown-up gate's
-// picture, say): given the piece built on its own and its file, a problem line or "".
-using PieceChecks = std::map<std::string, std::function<std::string(const Object& root, const std::string& file)>>;
+// picture, say): given the piece built on its own, a problem (reported with the piece's file) or "".
+using PieceChecks = std::map<std::string, std::function<std::string(const Object& root)>>;
 
 // Every problem found, one line each (file, object, field); empty when all data is sound. Bound
 // handlers that open a scene the data lacks are problems; given the start-up scene, so is every

@@ -2,22 +2,32 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "engine/assets/asset_library.h"
 #include "engine/scene/field_traits.h"
 #include "engine/core/json_file.h"
 #include "engine/scene/object.h"
 #include "engine/assets/object_builder.h"
-#include "engine/physics/physics2d.h"
+#include "engine/scene/registry.h"
 
 namespace pimble {
 namespace {
 
-size_t countColliders(const Object& o) {
-  size_t n = 0;
-  for (const auto& c : o.components()) n += dynamic_cast<const Collider2D*>(c.get()) != nullptr;
-  for (const auto& child : o.children()) n += countColliders(*child);
-  return n;
+struct LimitCount {
+  const ClassInfo::SceneLimit* limit;
+  size_t count = 0;
+};
+
+// How many components of each limited kind the trees hold.
+void countLimited(const Object& o, std::map<std::string, LimitCount>& counts) {
+  for (const auto& c : o.components()) {
+    const ClassInfo* info = c->classInfo();
+    if (!info || info->sceneLimit.count == 0) continue;
+    LimitCount& n = counts.try_emplace(info->sceneLimit.what, LimitCount{&info->sceneLimit}).first->second;
+    ++n.count;
+  }
+  for (const auto& child : o.children()) countLimited(*child, counts);
 }
 
 }  // namespace
@@ -66,11 +76,12 @@ std::vector<std::string> DataSceneSource::buildScene(Engine& engine, const std::
   BuildRequest request{label, &doc["objects"], "objects", "", placedPieces};
   std::vector<std::string> more = buildObjectTrees(engine, *assets_, request, roots);
   errors.insert(errors.end(), more.begin(), more.end());
-  size_t colliders = 0;
-  for (const auto& root : roots) colliders += countColliders(*root);
-  if (colliders > kMaxSceneColliders)
-    errors.push_back(label + ": " + std::to_string(colliders) + " colliders; a scene may hold at most " +
-                     std::to_string(kMaxSceneColliders) + " (the contact search would need too much memory)");
+  std::map<std::string, LimitCount> counts;
+  for (const auto& root : roots) countLimited(*root, counts);
+  for (const auto& [what, n] : counts)
+    if (n.count > n.limit->count)
+      errors.push_back(label + ": " + std::to_string(n.count) + " " + what + "; a scene may hold at most " +
+                       std::to_string(n.limit->count) + " (" + n.limit->why + ")");
   if (!errors.empty()) roots.clear();
   return errors;
 }

@@ -25,7 +25,7 @@ void collect(const Object& o, Controls& found) {
 
 }  // namespace
 
-std::string gatePieceProblem(const Object& root, const std::string& pieceFile) {
+std::string gatePieceProblem(const Object& root) {
   Controls found;
   collect(root, found);
   std::string missing;
@@ -37,7 +37,7 @@ std::string gatePieceProblem(const Object& root, const std::string& pieceFile) {
   if (!digits.empty()) lacks(std::string(GateKey::kClassName) + " for " + digits);
   if (!found.close) lacks(GateCloseButton::kClassName);
   if (missing.empty()) return {};
-  return pieceFile + ": the grown-up gate has no " + missing + " to answer or close it with";
+  return "the grown-up gate has no " + missing + " to answer or close it with";
 }
 
 }  // namespace pimble

@@ -8,8 +8,7 @@ namespace pimble {
 
 class Object;
 
-// "" when the piece built as `root` holds every control; else one line naming `pieceFile` and
-// each missing control class.
-std::string gatePieceProblem(const Object& root, const std::string& pieceFile);
+// "" when the piece built as `root` holds every control; else one line naming each missing one.
+std::string gatePieceProblem(const Object& root);
 
 }  // namespace pimble

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/text_table.h"
@@ -84,7 +83,7 @@ void ParentalGate::buildOverlay() {
   std::unique_ptr<Object> root;
   SceneSource* scenes = engine_.sceneSource();
   std::string error = scenes ? scenes->buildPiece(engine_, kPiece, root) : "no scene data";
-  if (error.empty() && root && engine_.assets()) error = gatePieceProblem(*root, engine_.assets()->pieceFile(kPiece));
+  if (error.empty() && root) error = gatePieceProblem(*root);
   if (!error.empty() || !root) {
     engine_.log("the grown-up gate cannot be shown: " + error);
     return finish(GateOutcome::Refused);

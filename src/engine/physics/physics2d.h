@@ -51,6 +51,7 @@ class Collider2D : public Component {
   template <class T>
   static void describeBase(ClassBuilder<T>& c) {
     c.field("isTrigger", &T::isTrigger).field("offset", &T::offset);
+    c.limitPerScene("colliders", kMaxSceneColliders, "the contact search would need too much memory");
   }
 
  private:

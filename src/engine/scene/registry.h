@@ -58,6 +58,12 @@ struct ClassInfo {
   // Classes a component of the class works through on its own object (a label draws through the
   // object's SpriteRenderer): the data check names an object that lacks one.
   std::vector<std::string> needs;
+  // At most `count` components of the classes that name the same `what` ("colliders") in one
+  // scene's data, because of `why`; loading refuses a scene with more. No limit when count is 0.
+  struct SceneLimit {
+    std::string what, why;
+    size_t count = 0;
+  } sceneLimit;
   bool updates = true;  // the class has an update() of its own; false skips it in the update phase
   // The class has an onTrigger...2D() of its own; false lets a physics step skip its objects.
   bool hearsContacts = true;
@@ -148,6 +154,10 @@ class ClassBuilder {
   }
   ClassBuilder& needs(std::string className) {
     info_.needs.push_back(std::move(className));
+    return *this;
+  }
+  ClassBuilder& limitPerScene(std::string what, size_t count, std::string why) {
+    info_.sceneLimit = {std::move(what), std::move(why), count};
     return *this;
   }
 

@@ -16,7 +16,6 @@
 #include "engine/audio/audio.h"
 #include "engine/assets/data_check.h"
 #include "engine/assets/object_builder.h"
-#include "engine/physics/physics2d.h"
 #include "engine/scene/engine.h"
 #include "engine/setup/engine_components.h"
 #include "engine/scene/object_path.h"
@@ -256,7 +255,8 @@ TEST(OversizedScenes, AreRefusedAlikeByTheCheckAndAtRunTime) {
   for (int i = 1; i < kMaxObjectDepth; ++i) fine = R"({"name": "n", "children": [)" + fine + "]}";
   write("DeepButFine", fine);
   std::string pile;
-  for (size_t i = 0; i <= kMaxSceneColliders; ++i)
+  constexpr int kMostColliders = 4096;
+  for (int i = 0; i <= kMostColliders; ++i)
     pile += std::string(i ? "," : "") + R"({"name": "c", "components": [{"type": "BoxCollider2D", "isTrigger": true}]})";
   write("Pile", pile);
 
