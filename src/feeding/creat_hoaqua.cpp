@@ -17,6 +17,7 @@ void CreatHoaqua::describe(ClassBuilder<CreatHoaqua>& c) {
 void CreatHoaqua::CreatHoaquaClone() {
   if (!ControlEat || !HoaquaTemplate || ControlEat->IsEatting) return;
   ControlEat->IsEatting = true;
+  ++made_;
   Object& item = engine().instantiate(*HoaquaTemplate, object().position(), 0);
   if (!IsWater)
     if (auto* picture = item.getComponent<SpriteRenderer>()) picture->sprite = Image;

@@ -22,6 +22,11 @@ class CreatHoaqua : public Component {
   bool IsWater = false;
 
   void CreatHoaquaClone();
+  // How many items this choice has made (the snack's hints offer what is not tasted yet).
+  int made() const { return made_; }
+
+ private:
+  int made_ = 0;
 };
 
 }  // namespace pimble

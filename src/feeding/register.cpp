@@ -2,6 +2,7 @@
 #include "feeding/creat_hoaqua.h"
 #include "feeding/drink_water.h"
 #include "feeding/hoaqua.h"
+#include "feeding/meal_hints.h"
 #include "game/subsystems.h"
 #include "engine/scene/registry.h"
 
@@ -12,6 +13,7 @@ void registerFeedingComponents(Registry& registry) {
   registry.add<CreatHoaqua>("CreatHoaqua");
   registry.add<Hoaqua>("Hoaqua");
   registry.add<DrinkWater>("DrinkWater");
+  registry.add<MealHints>("MealHints");
 }
 
 }  // namespace pimble

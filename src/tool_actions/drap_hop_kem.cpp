@@ -57,7 +57,12 @@ void DrapHopKem::CreatEffDoneAction() {
 }
 
 void DrapHopKem::FinishAnimation() {
-  if (myDrap) myDrap->BackupLayer();
+  if (myDrap) {
+    myDrap->BackupLayer();
+    // Done, the jar goes back to its place like every finished tool, untouchable, rather than
+    // hanging over the scene where its animation left it.
+    myDrap->SetPosDefault_MoveEff(false);
+  }
   if (NextItem) NextItem->Active();
 }
 

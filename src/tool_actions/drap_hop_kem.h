@@ -2,8 +2,8 @@
 // The cream jar: dropped on the face it is pinned to a fixed point and its own animation applies
 // the cream, showing a dab at each of the animation's calls Show1 to Show4 with the dab sound,
 // then the cheer and an effect at the face; at the animation's end the drag lift is undone and
-// the next tool becomes usable. The jar never goes home: it stays where the animation leaves it,
-// its collider off and its shadow hidden.
+// the next tool becomes usable, and the jar glides back to its place with its collider off, as a
+// finished tool does.
 #include <memory>
 #include <vector>
 

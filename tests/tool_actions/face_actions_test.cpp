@@ -74,7 +74,7 @@ std::shared_ptr<AnimatorController> jarAnimation() {
   return c;
 }
 
-TEST(DrapHopKem, PinnedOnTheFaceItsAnimationDabsTheCreamThenHandsOver) {
+TEST(DrapHopKem, PinnedOnTheFaceItsAnimationDabsTheCreamThenHandsOverAndGoesHome) {
   ToolScene<DrapHopKem> s;
   BoxCollider2D& face = s.area("Face", {0, 1}, false);
   std::vector<Handle<Object>> dabs;
@@ -109,8 +109,10 @@ TEST(DrapHopKem, PinnedOnTheFaceItsAnimationDabsTheCreamThenHandsOver) {
   EXPECT_FALSE(usable(*s.nextTool));
   s.run(0.6);
   EXPECT_TRUE(usable(*s.nextTool));
-  EXPECT_EQ(s.tool->position(), (Vec3{0.5f, 1.5f, 0})) << "the jar never goes home";
   EXPECT_FALSE(s.tool->getComponent<DrapItem>()->isLayerRaised());
+  s.run(1.1);
+  EXPECT_EQ(s.tool->position(), (Vec3{kHome.x, kHome.y, 0})) << "done, the jar went back to its place";
+  EXPECT_FALSE(usable(*s.tool)) << "and stays parked";
 }
 
 struct CucumberScene : ToolScene<DrapCucumber> {

@@ -106,7 +106,7 @@ TEST_P(FollowTheHand, EveryMoveTheHandShowsLeadsToTheNextScene) {
   FAIL() << "still in the level after 40 moves:\n" << script.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FollowTheHand, ::testing::Values(Level{"Play1", "Play1b"}, Level{"Play1b", "Loading"}, Level{"Play2", "Loading"}, Level{"Play3", "Play0"}, Level{"Play4", "Loading"}, Level{"Ready5", "Play5"}, Level{"Play5", "Loading"}, Level{"Play6", "Loading"}, Level{"Play7", "Home"}, Level{"Play8", "Home"}),
+INSTANTIATE_TEST_SUITE_P(Levels, FollowTheHand, ::testing::Values(Level{"Play1", "Play1b"}, Level{"Play1b", "Loading"}, Level{"Play2", "Loading"}, Level{"Play3", "Play0"}, Level{"Play0", "Loading"}, Level{"Play4", "Loading"}, Level{"Ready5", "Play5"}, Level{"Play5", "Loading"}, Level{"Play6", "Loading"}, Level{"Play7", "Home"}, Level{"Play8", "Home"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

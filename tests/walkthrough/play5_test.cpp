@@ -1,7 +1,7 @@
 // Level 5, masks, played from its committed walkthrough: the cream jar pinned on the face while
-// it dabs, the puff spreading the cream, the mask painted on under the brush, both eyes covered
-// by each cucumber tool in turn, then the next control starting level 6 through the loading
-// screen.
+// it dabs and back in its place after, the puff spreading the cream, the mask painted on under
+// the brush, both eyes covered by each cucumber tool in turn, then the next control starting
+// level 6 through the loading screen.
 #include "walkthrough.h"
 
 namespace pimble::walkthrough {
@@ -33,9 +33,14 @@ TEST_F(Play5Walkthrough, EachToolTakesItsTurn) {
   const json creamed = playUntil(5.7);
   EXPECT_EQ(activeNamed(creamed, "Dab4"), 1);
   EXPECT_TRUE(usable(creamed, "Puff"));
-  EXPECT_NEAR(y(creamed, "Jar"), 1.25, 1e-3) << "the jar never goes home";
 
   const json spread = playUntil(10.0);
+  EXPECT_TRUE(parked(spread, "Jar"));
+  for (const char* part : {"Jar", "Jar/Pot"}) {
+    const json& rest = (*object(spread, part))["position"];
+    EXPECT_NEAR(rest[0].get<double>(), -1.9, 1e-3) << part << ", done, is back in its place, not over the lamp";
+    EXPECT_NEAR(rest[1].get<double>(), -3.4, 1e-3) << part;
+  }
   EXPECT_TRUE(parked(spread, "Puff"));
   EXPECT_TRUE(usable(spread, "Brush"));
 
