@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/physics/physics2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen_anchor.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 
@@ -124,7 +126,25 @@ void HintHand::begin() {
   edge_ = 0;
   const Object* shown = Gesture == HintGesture::Tap ? Tool.get() : Target.get();
   if (MarkName.empty() && Targets.empty() && shown) edge_ = length(edgeOffset(approach_));
+  if (Gesture == HintGesture::Tap && !handFits()) {
+    // No room for the hand on that side (a control by the screen's edge): it comes from the other.
+    approach_ = {0, -approach_.y};
+    if (shown) edge_ = length(edgeOffset(approach_));
+  }
   markPath();
+}
+
+bool HintHand::handFits() const {
+  const Camera* camera = mainCamera(engine());
+  if (!Hand || !Hand->sprite || !camera) return true;
+  // The hand is drawn within the frame, or within the whole screen when anchored to its edge.
+  const Rect view = anchoredToScreen(Hand->object())
+                        ? camera->screenView(engine().screenWidth(), engine().screenHeight())
+                        : camera->worldView();
+  const float reach = std::abs(Fingertip.y) + Hand->sprite->sizeInUnits().y * std::abs(Hand->object().lossyScale().y) / 2;
+  const float tip = path_.to.y - approach_.y * edge_;
+  constexpr float kMargin = 0.25f;  // not glued to the edge either
+  return approach_.y > 0 ? tip - reach - kMargin >= view.y : tip + reach + kMargin <= view.y + view.h;
 }
 
 void HintHand::end() {

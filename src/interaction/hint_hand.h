@@ -4,7 +4,8 @@
 // real path: a drag to the target, circles over what is left to rub, or a tap on the tool (a
 // control: next, done, camera, tick). It fades out, and after a longer wait shows the move again
 // more slowly with the target glowing. The fingertip stops at the target's edge, the hand
-// trailing on the side it came from, so it never covers what it shows. While the hint shows, two
+// trailing on the side it came from (for a tap, from below in the screen's lower half unless the
+// hand has no room there), so it never covers what it shows. While the hint shows, two
 // markers hold the path the finger takes (PathFrom, PathTo; PathTo's x scale is a rub's radius),
 // so a scripted run can read the move from the dump.
 #include <string>
@@ -67,6 +68,8 @@ class HintHand : public Component {
   void place(Vec2 tip, bool pressed, float alpha);
   void setGlow(bool on);
   Vec2 edgeOffset(Vec2 towards) const;
+  // Whether the whole hand, coming from approach_, lies where it is drawn.
+  bool handFits() const;
 
   float waited_ = 0;
   float phase_ = -1;  // seconds into the move being shown, -1 between showings

@@ -156,5 +156,28 @@ TEST(HintHand, FollowsWhatIsLeftOfTheMarksAndTapsControls) {
   }
 }
 
+TEST(HintHand, ATapOnAControlByTheFramesEdgeComesFromTheSideWithRoomForTheHand) {
+  struct Case {
+    const char* what;
+    float y;
+    bool fromBelow;
+  };
+  const Case cases[] = {{"low, with room below", -2.5f, true}, {"by the bottom edge", -4.4f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HintScene s(HintGesture::Tap);
+    s.tool->setPosition({1, c.y, 0});
+    s.tool->addComponent<CircleCollider2D>().radius = 0.5f;
+    s.hint->setActive(true);
+    s.untilDrawn(2);
+    s.run(0.5);
+    ASSERT_TRUE(s.drawn());
+    EXPECT_EQ(s.picture->flipY, c.fromBelow) << "the finger points up only when the hand is below";
+    EXPECT_EQ(s.handAt().y < c.y, c.fromBelow);
+    EXPECT_GE(s.handAt().y - 0.45f, -5) << "the whole hand within the frame";
+    EXPECT_FALSE(inside(s.handAt(), {1, c.y}, 0.5f)) << "the hand never sits on the control";
+  }
+}
+
 }  // namespace
 }  // namespace pimble::testing
