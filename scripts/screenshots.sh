@@ -2,9 +2,11 @@
 # A screenshot of every scene at its start, in the middle of its steps and at its finish, into a
 # folder, and one contact sheet of them all, to look the whole game over at a glance.
 #
-#   scripts/screenshots.sh [OUT_DIR] [SKIN]     (default /tmp/pimble_screens, skin 1: 0, 1 or 2)
+#   scripts/screenshots.sh [OUT_DIR] [SKIN]     (default /tmp/pimble_screens, skin 1: 0, 1 or 2;
+#                                                 all: each skin in OUT_DIR/skin<N>/, a sheet each)
 #
-# Needs the built game (build/release/pimbletot, or $PIMBLETOT) and ImageMagick's `montage`.
+# Needs the built game (build/release/pimbletot, or $PIMBLETOT) and ImageMagick's `montage`
+# (installed from Debian's imagemagick package when it is missing and apt-get may be used).
 # A care scene is played by its walkthrough (tests/walkthrough/<Scene>.input): the start is the
 # moment of its first step, the middle the moment of its middle step, the finish just before its
 # next control is tapped. Scenes without a walkthrough (the menus, the loading screens) are
@@ -16,8 +18,18 @@ game="${PIMBLETOT:-$root/build/release/pimbletot}"
 out="${1:-/tmp/pimble_screens}"
 skin="${2:-1}"
 [ -x "$game" ] || { echo "no game at $game: build it first (scripts/play.sh or cmake --build)" >&2; exit 1; }
-command -v montage >/dev/null || { echo "montage not found: install ImageMagick" >&2; exit 1; }
-case "$skin" in 0|1|2) ;; *) echo "the skin is 0, 1 or 2" >&2; exit 2 ;; esac
+case "$skin" in 0|1|2|all) ;; *) echo "the skin is 0, 1, 2 or all" >&2; exit 2 ;; esac
+if ! command -v montage >/dev/null; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo -n)
+  echo "montage not found: installing ImageMagick (apt-get install -y imagemagick)" >&2
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends imagemagick >&2 ||
+    { echo "could not install it: apt-get install -y imagemagick, then run this again" >&2; exit 1; }
+fi
+if [ "$skin" = all ]; then
+  for s in 0 1 2; do "$0" "$out/skin$s" "$s"; done
+  exit 0
+fi
 mkdir -p "$out"
 # Only this script's own pictures are replaced.
 rm -f "$out"/[0-9][0-9]-*-start.png "$out"/[0-9][0-9]-*-middle.png "$out"/[0-9][0-9]-*-finish.png "$out/sheet.png"

@@ -253,8 +253,9 @@ def comb():
 # ---- marks ---------------------------------------------------------------------------------------
 
 def foam_cluster(doc, puffs, highlight=5):
+    # the cluster's outer edge is ringed in deep blue so white foam shows on the lightest skin
     for cx, cy, r in puffs:
-        doc.add(circle(cx, cy, r, FOAM_EDGE, stroke(4, FOAM_EDGE) + ' fill-opacity="0.55" stroke-opacity="0.55"'))
+        doc.add(circle(cx, cy, r, FOAM_EDGE, stroke(9, svgkit.FOAM_RING)))
     for cx, cy, r in puffs:
         doc.add(circle(cx, cy, r, doc.radial_us([(0, WHITE), (70, WHITE, 0.95), (100, light(SKY, 0.35))],
                                                 cx - r * 0.3, cy - r * 0.35, r * 1.3)))
@@ -267,7 +268,7 @@ def lather():
     doc = Doc(150, 110)
     foam_cluster(doc, [(44, 56, 26), (80, 44, 28), (110, 60, 24), (70, 74, 22), (30, 78, 14), (124, 84, 12)])
     for cx, cy, r in ((20, 30, 8), (128, 26, 7), (96, 14, 5)):
-        props.bubble(doc, cx, cy, r, sw=2)
+        props.bubble(doc, cx, cy, r, sw=3, edge=svgkit.FOAM_RING)
     return doc
 
 
@@ -277,21 +278,25 @@ def hair_foam():
     foam_cluster(doc, [(46, 70, 32), (86, 50, 36), (130, 54, 34), (166, 74, 30), (104, 86, 30), (60, 100, 20),
                        (150, 102, 20)])
     for cx, cy, r in ((24, 34, 9), (186, 30, 8), (110, 12, 7)):
-        props.bubble(doc, cx, cy, r, sw=2)
+        props.bubble(doc, cx, cy, r, sw=3, edge=svgkit.FOAM_RING)
     return doc
 
 
-def smudge():
-    """A soft brown smudge of dirt (100 x 76), darker in the middle, with a thin pale rim and
-    dark specks so it reads on the darkest skin as well as on the lightest."""
+# The dirt's colour on each skin (0 light, 1 medium, 2 dark): soft brown on the light skin, deeper
+# on the others, always at least 3:1 against the skin under it.
+SMUDGE = ("#8A6448", "#5A3E2C", "#281A12")
+
+
+def smudge(skin):
+    """A soft smudge of dirt (100 x 76), darker in the middle, with specks; one picture a skin."""
+    body = SMUDGE[skin]
     doc = Doc(100, 76)
     d = "M 16 40 Q 10 16 40 14 Q 64 4 82 22 Q 96 40 80 58 Q 58 74 34 64 Q 16 60 16 40 Z"
-    doc.add(path(d, doc.radial_us([(0, dark(MUD, 0.25), 0.9), (70, MUD, 0.8), (100, light(MUD, 0.15), 0.5)],
-                                  50, 38, 44), stroke(2.5, light(MUD, 0.55)) + ' stroke-opacity="0.75"'))
+    doc.add(path(d, doc.radial_us([(0, dark(body, 0.25), 0.95), (75, body, 0.92), (100, body, 0.8)], 50, 38, 44)))
     for cx, cy, r in ((30, 30, 5), (66, 46, 6), (54, 24, 3.5), (42, 52, 3)):
-        doc.add(circle(cx, cy, r, dark(MUD, 0.45), alpha(0.7)))
+        doc.add(circle(cx, cy, r, dark(body, 0.4), alpha(0.8)))
     for cx, cy, r in ((38, 22, 3), (72, 34, 2.5)):
-        doc.add(circle(cx, cy, r, light(MUD, 0.6), alpha(0.7)))
+        doc.add(circle(cx, cy, r, light(body, 0.35), alpha(0.7)))
     return doc
 
 
@@ -308,7 +313,7 @@ def eye_shadows():
 def tangle():
     """A knot of tangled hair (120 x 100): scribbled curls, lighter than the hair so they show on it."""
     doc = Doc(120, 100)
-    strand = mix(HAIR, SUNNY, 0.35)
+    strand = mix(HAIR, SUNNY, 0.8)
     loops = ("M 14 60 C 10 24 54 18 56 44 C 58 66 28 64 32 46 C 36 28 70 22 78 42 C 86 62 58 74 56 56 "
              "C 54 34 96 26 104 48 C 110 66 86 80 76 70 C 66 60 82 46 96 54")
     tail = "M 22 76 C 40 90 60 70 74 86 C 84 96 100 84 108 88"
@@ -351,7 +356,9 @@ def pictures():
         "props/bath_comb.svg": comb(),
         "props/bath_lather.svg": lather(),
         "props/bath_hair_foam.svg": hair_foam(),
-        "props/bath_smudge.svg": smudge(),
+        "props/bath_smudge.svg": smudge(0),
+        "props/bath_smudge_1.svg": smudge(1),
+        "props/bath_smudge_2.svg": smudge(2),
         "props/bath_eye_shadows.svg": eye_shadows(),
         "props/bath_tangle.svg": tangle(),
         "props/bath_shine.svg": shine_burst(),

@@ -5,6 +5,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-/tmp/pimble_art_sheet.png}"
 sub="${2:-}"
+for tool in rsvg-convert:librsvg2-bin montage:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null ||
+    { echo "${tool%%:*} not found: apt-get install -y ${tool##*:}" >&2; exit 1; }
+done
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 i=0

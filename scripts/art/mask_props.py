@@ -74,9 +74,10 @@ def cream_dab():
     doc = Doc(80, 70)
     edge = mix(SKY, "#B8A89A", 0.5)
     swirl = "M 14 44 C 10 24 34 12 50 18 C 68 24 70 44 54 52 C 42 58 30 50 36 40 C 40 33 52 36 50 42"
-    doc.add(ellipse(40, 42, 32, 22, WHITE, stroke(3, edge)))
-    doc.add(path(swirl, "none", stroke(7, "#F4EEE8")))
-    doc.add(path(swirl, "none", stroke(3, edge) + ' stroke-opacity="0.5"'))
+    doc.add(ellipse(40, 42, 31, 21, WHITE, stroke(5, OUTLINE)))
+    inside = ' transform="matrix(0.7 0 0 0.7 12 15)"'  # the swirl stays inside the outline
+    doc.add(path(swirl, "none", stroke(7, "#F4EEE8") + inside))
+    doc.add(path(swirl, "none", stroke(2.5, edge) + ' stroke-opacity="0.35"' + inside))
     doc.add(ellipse(28, 32, 8, 4, WHITE, alpha(0.95)))
     return doc
 
@@ -189,7 +190,7 @@ def cucumber_pair(cool=False):
 def nose_spots():
     doc = Doc(60, 40)
     for cx, cy, r in ((14, 14, 3.5), (28, 10, 3), (44, 16, 3.5), (20, 28, 3), (38, 28, 3.2), (30, 20, 2.6)):
-        doc.add(circle(cx, cy, r, "#8A6B5C", alpha(0.85)))
+        doc.add(circle(cx, cy, r, svgkit.MARK_INK, alpha(0.95)))
     return doc
 
 
@@ -206,14 +207,14 @@ def nose_strip():
 def stray_hair():
     doc = Doc(30, 44)
     d = "M 12 40 C 6 28 22 22 16 12 C 12 6 18 2 22 4"
-    doc.add(path(d, "none", stroke(4.5, HAIR)))
+    doc.add(path(d, "none", stroke(4.5, svgkit.MARK_INK)))
     return doc
 
 
 def brow_fluff():
     doc = Doc(70, 30)
     for d in ("M 8 22 Q 14 6 22 20", "M 24 24 Q 32 4 38 22", "M 42 22 Q 50 8 58 20", "M 16 14 Q 30 2 46 12"):
-        doc.add(path(d, "none", stroke(3, mix(HAIR, WHITE, 0.15))))
+        doc.add(path(d, "none", stroke(3.5, svgkit.MARK_INK)))
     return doc
 
 

@@ -159,12 +159,13 @@ def foam():
 
 
 def drop_water():
+    # a light blue drop ringed in deep blue, so it shows on every skin and on the hair
     doc = Doc(44, 60)
     d = "M 22 4 C 26 16 40 28 40 40 C 40 51 32 57 22 57 C 12 57 4 51 4 40 C 4 28 18 16 22 4 Z"
-    doc.add(path(d, doc.radial_us([(0, light(WATER, 0.7), 0.8), (60, WATER, 0.75), (100, WATER_EDGE, 0.85)],
-                                  16, 34, 30), stroke(2.5, WATER_EDGE)))
-    doc.add(ellipse(15, 38, 4.5, 8, WHITE, alpha(0.9) + ' transform="rotate(20 15 38)"'))
-    doc.add(circle(28, 48, 2.5, WHITE, alpha(0.7)))
+    doc.add(path(d, doc.radial_us([(0, "#F2FBFF", 0.95), (60, light(WATER, 0.45), 0.92), (100, WATER, 0.95)],
+                                  16, 34, 30), stroke(4, svgkit.WATER_INK)))
+    doc.add(ellipse(15, 38, 4.5, 8, WHITE, alpha(0.95) + ' transform="rotate(20 15 38)"'))
+    doc.add(circle(28, 48, 2.5, WHITE, alpha(0.8)))
     return doc
 
 

@@ -27,9 +27,12 @@ def sun(doc, cx, cy, r, sw=4):
                     + ' transform="rotate(-35 %s %s)"' % (f(cx - r * 0.35), f(cy - r * 0.4))))
 
 
-def bubble(doc, cx, cy, r, sw=3):
+def bubble(doc, cx, cy, r, sw=3, edge=None):
     doc.add(circle(cx, cy, r, doc.radial_us([(0, WHITE, 0.05), (70, WHITE, 0.25), (100, light(SKY, 0.3), 0.7)],
-                                            cx, cy, r), stroke(sw, mix(SKY, "#4F86B0", 0.6))))
+                                            cx, cy, r), stroke(sw, edge or mix(SKY, "#4F86B0", 0.6))))
+    if edge:
+        # a white ring inside the coloured one: the bubble shows on dark skin and hair as well
+        doc.add(circle(cx, cy, r - sw * 0.5 - 1.6, "none", stroke(3.5, WHITE)))
     doc.add(ellipse(cx - r * 0.38, cy - r * 0.42, r * 0.28, r * 0.17, WHITE, alpha(0.9)
                     + ' transform="rotate(-40 %s %s)"' % (f(cx - r * 0.38), f(cy - r * 0.42))))
     doc.add(circle(cx + r * 0.45, cy + r * 0.4, r * 0.08, WHITE, alpha(0.8)))

@@ -126,7 +126,7 @@ def spray():
 def soap_bubbles():
     doc = Doc(110, 100)
     for cx, cy, r in ((40, 56, 30), (72, 48, 24), (62, 76, 18), (28, 30, 12), (88, 74, 12)):
-        props.bubble(doc, cx, cy, r, 3)
+        props.bubble(doc, cx, cy, r, 4, edge=svgkit.FOAM_RING)
     return doc
 
 

@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
+import svgkit  # noqa: E402
 from svgkit import (OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE, SKINS,  # noqa: E402
                     Doc, circle, ellipse, path, rect, stroke, alpha, light, dark, mix, rounded_star,
                     sparkle_path, heart_path, outlined_stroke, write_pictures, f)
@@ -21,9 +22,7 @@ import baby  # noqa: E402
 import props  # noqa: E402
 
 SW = 5
-RED = "#F0646E"       # pimples and their spots: soft, not harsh
 RASH = "#FF8FA8"
-FRECKLE = "#7E4E33"  # dark enough to read on the darkest skin
 CREAM = "#FFFDF7"
 CREAM_EDGE = "#E6D9CF"
 OINTMENT = "#FFF4D6"
@@ -67,20 +66,32 @@ def draw_bare_body(doc, skin, sw):
 
 # ---- marks on the skin -----------------------------------------------------------------------------
 
-def pimple():
+# Each mark comes in one picture a skin (0 light, 1 medium, 2 dark) so that it stands out from the
+# skin under it by at least 3:1 (tests/art/mark_contrast_test.cpp measures it on the screen):
+# deeper reds and browns on the lighter skins, and on the darkest skin near-black rims and dots
+# with light highlights. Per skin: the body colour, the rim round it.
+PIMPLE = (("#C83E54", "#7A2030"), ("#A82E44", "#5A1A26"), ("#C8404E", "#2E0A10"))
+SPOT = ("#8E2436", "#6A1826", "#1E0A0A")   # drawn at 0.8 alpha by the scene
+RASH_BUMP = (("#D04A64", "#8A2038"), ("#B03050", "#5A1A26"), ("#FFD3DE", "#2E0C14"))
+FRECKLE_DOT = ("#7A4A30", "#55321F", "#24140C")
+
+
+def pimple(skin):
+    body, rim = PIMPLE[skin]
     doc = Doc(44, 44)
-    doc.add(circle(22, 23, 19, RED, alpha(0.35)))
-    doc.add(circle(22, 22, 13, doc.radial_us([(0, light(RED, 0.45)), (60, RED), (100, dark(RED, 0.18))], 17, 16, 18),
-                   stroke(2, dark(RED, 0.3))))
-    doc.add(circle(17, 16, 4, WHITE, alpha(0.95)))
+    doc.add(circle(22, 22, 15, doc.radial_us([(0, light(body, 0.4)), (55, body), (100, dark(body, 0.25))], 17, 16, 18),
+                   stroke(3.5, rim)))
+    # a white head with a highlight: it shows on the darkest skin as well
+    doc.add(circle(20, 19, 5.5, "#FFF6EE", alpha(0.95)))
+    doc.add(circle(18.5, 17.5, 2, WHITE))
     return doc
 
 
-def pimple_spot():
-    # the flat red spot a pimple leaves
+def pimple_spot(skin):
+    # the flat spot a pimple leaves: red on the lighter skins, a dark mark on the darkest
     doc = Doc(40, 40)
-    doc.add(circle(20, 20, 15, RED, alpha(0.3)))
-    doc.add(circle(20, 20, 10, RED, alpha(0.5)))
+    doc.add(circle(20, 20, 13, SPOT[skin], alpha(0.35)))
+    doc.add(circle(20, 20, 11, SPOT[skin], alpha(0.95)))
     return doc
 
 
@@ -92,27 +103,27 @@ def pimple_healed():
     return doc
 
 
-def rash():
+def rash(skin):
+    # a soft pink blotch of little bumps, each ringed so the cluster reads on every skin
+    fill, rim = RASH_BUMP[skin]
     doc = Doc(96, 76)
-    doc.add(ellipse(48, 38, 44, 32, RASH, alpha(0.35)))
-    for cx, cy, r in ((28, 30, 8), (46, 22, 7), (64, 32, 9), (38, 48, 8), (58, 52, 7), (74, 46, 5), (20, 46, 5),
-                      (48, 38, 6)):
-        doc.add(circle(cx, cy, r, doc.radial_us([(0, light(RASH, 0.3)), (100, dark(RASH, 0.1))], cx - 2, cy - 2, r),
-                       alpha(0.9)))
-        doc.add(circle(cx - r * 0.3, cy - r * 0.35, r * 0.25, WHITE, alpha(0.6)))
+    doc.add(ellipse(48, 38, 40, 29, RASH, alpha(0.3)))
+    for cx, cy, r in ((28, 30, 9), (47, 21, 8), (65, 31, 10), (37, 49, 9), (58, 52, 8), (76, 46, 6.5), (19, 45, 6.5),
+                      (49, 37, 7), (82, 28, 5), (14, 30, 4.5)):
+        doc.add(circle(cx, cy, r, doc.radial_us([(0, light(fill, 0.2)), (100, fill)], cx - 2, cy - 2, r),
+                       stroke(3, rim)))
+        doc.add(circle(cx - r * 0.3, cy - r * 0.35, r * 0.22, WHITE, alpha(0.7)))
     return doc
 
 
-def freckles():
+def freckles(skin):
     # across the nose and the upper cheeks; the middle stays clear for the nose
     doc = Doc(200, 70)
-    dots = [(18, 30, 5), (34, 22, 4), (32, 42, 5), (50, 32, 4.5), (48, 50, 3.5), (64, 24, 3.5), (66, 42, 4),
-            (182, 30, 5), (166, 22, 4), (168, 42, 5), (150, 32, 4.5), (152, 50, 3.5), (136, 24, 3.5),
-            (134, 42, 4), (92, 20, 3), (108, 20, 3), (100, 12, 2.5)]
+    dots = [(18, 30, 5), (34, 22, 4.5), (32, 42, 5), (50, 32, 5), (48, 50, 4), (64, 24, 4), (66, 42, 4.5),
+            (182, 30, 5), (166, 22, 4.5), (168, 42, 5), (150, 32, 5), (152, 50, 4), (136, 24, 4),
+            (134, 42, 4.5), (92, 20, 3.5), (108, 20, 3.5), (100, 12, 3)]
     for cx, cy, r in dots:
-        # a soft pale rim keeps each dot readable on dark skin as well as light
-        doc.add(circle(cx, cy, r + 1.6, "#FFE6D2", alpha(0.45)))
-        doc.add(circle(cx, cy, r, FRECKLE, alpha(0.9)))
+        doc.add(circle(cx, cy, r, FRECKLE_DOT[skin]))
     return doc
 
 
@@ -131,7 +142,7 @@ def cream_blob():
     doc = Doc(110, 84)
     d = ("M 16 50 C 6 30 30 12 50 20 C 62 4 94 10 94 34 C 108 44 100 72 76 70 "
          "C 62 84 30 80 26 66 C 14 66 10 56 16 50 Z")
-    doc.add(path(d, doc.radial_us([(0, WHITE), (70, CREAM), (100, CREAM_EDGE)], 44, 32, 70), stroke(2.5, CREAM_EDGE)))
+    doc.add(path(d, doc.radial_us([(0, WHITE), (70, CREAM), (100, CREAM_EDGE)], 44, 32, 70), stroke(5, OUTLINE)))
     # a swirl on top
     doc.add(path("M 40 46 C 40 30 70 28 70 44 C 70 56 50 58 50 46 C 50 40 58 40 60 44", "none",
                  stroke(4, CREAM_EDGE)))
@@ -142,8 +153,8 @@ def cream_blob():
 def damp():
     # a wet sheen on the skin, for the towel
     doc = Doc(90, 70)
-    doc.add(ellipse(45, 35, 40, 28, doc.radial_us([(0, WHITE, 0.55), (60, light(WATER, 0.4), 0.45),
-                                                   (100, WATER, 0.15)], 38, 28, 44)))
+    doc.add(ellipse(45, 35, 38, 26, doc.radial_us([(0, WHITE, 0.95), (60, light(WATER, 0.6), 0.9),
+                                                   (100, light(WATER, 0.3), 0.85)], 38, 28, 44), stroke(5, svgkit.WATER_INK)))
     doc.add(ellipse(32, 26, 10, 5, WHITE, alpha(0.85) + ' transform="rotate(-25 32 26)"'))
     doc.add(circle(60, 44, 3.5, WHITE, alpha(0.8)))
     return doc
@@ -385,12 +396,12 @@ def pictures():
         d = Doc(baby.BODY_SIZE, baby.BODY_SIZE)
         draw_bare_body(d, skin, SW)
         out["skin/body_bare_%d.svg" % i] = d
+        out["skin/pimple_%d.svg" % i] = pimple(i)
+        out["skin/pimple_spot_%d.svg" % i] = pimple_spot(i)
+        out["skin/rash_%d.svg" % i] = rash(i)
+        out["skin/freckles_%d.svg" % i] = freckles(i)
     out.update({
-        "skin/pimple.svg": pimple(),
-        "skin/pimple_spot.svg": pimple_spot(),
         "skin/pimple_healed.svg": pimple_healed(),
-        "skin/rash.svg": rash(),
-        "skin/freckles.svg": freckles(),
         "skin/ointment.svg": ointment(),
         "skin/cream_blob.svg": cream_blob(),
         "skin/damp.svg": damp(),

@@ -155,7 +155,7 @@ def crumbs():
     for x, y, r in bits:
         doc.add(path("M %s %s L %s %s L %s %s L %s %s Z" % (f(x - r), f(y), f(x), f(y - r * 0.9), f(x + r), f(y - r * 0.2),
                                                             f(x + r * 0.3), f(y + r)),
-                     doc.lit(DOUGH, x, y, r), stroke(2, dark(DOUGH, 0.4))))
+                     doc.lit(light(DOUGH, 0.3), x, y, r), stroke(3, svgkit.MARK_INK)))
     return doc
 
 

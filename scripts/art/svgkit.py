@@ -21,6 +21,15 @@ GRAPE = "#9B7BE0"
 
 SKINS = ("#FFE0C7", "#E8B48A", "#A86B45")
 
+# Marks the child must find stand out from all three skins by at least 3:1
+# (tests/art/mark_contrast_test.cpp measures it on the screen). Dark marks (crumbs, hairs, nose
+# dots) and drops are drawn or ringed in a near-black ink, which shows on every skin; white marks
+# (cream, foam, bubbles) keep a white body, which shows on the darkest skin, ringed at least 4 px
+# wide in the outline brown or a deep blue, which shows on the lighter two.
+MARK_INK = "#2E1F18"   # warm near-black: crumbs, hairs, dots
+WATER_INK = "#13263C"  # near-black blue: water drops
+FOAM_RING = "#173A5E"  # deep blue: the ring of foam, lather and bubbles
+
 SW = 5  # outline width at the reference size
 
 
