@@ -61,7 +61,8 @@ void expectTouchablesOnScreen(const std::string& scene, int width, int height) {
 }
 
 TEST(TouchablesOnScreen, InsideTheFrameOrTheScreenOnEveryShape) {
-  for (const char* scene : {"Play0", "Play1", "Play2", "Play3", "Ready5", "Play5", "Play6", "Play7", "Play8"})
+  for (const char* scene :
+       {"Play0", "Play1", "Play1b", "Play2", "Play3", "Play4", "Ready5", "Play5", "Play6", "Play7", "Play8"})
     for (const auto& [w, h] : {std::pair{1080, 2400}, std::pair{768, 1024}, std::pair{1920, 1080}})
       expectTouchablesOnScreen(scene, w, h);
 }
