@@ -295,8 +295,8 @@ def smudge(skin):
     doc.add(path(d, doc.radial_us([(0, dark(body, 0.25), 0.95), (75, body, 0.92), (100, body, 0.8)], 50, 38, 44)))
     for cx, cy, r in ((30, 30, 5), (66, 46, 6), (54, 24, 3.5), (42, 52, 3)):
         doc.add(circle(cx, cy, r, dark(body, 0.4), alpha(0.8)))
-    for cx, cy, r in ((38, 22, 3), (72, 34, 2.5)):
-        doc.add(circle(cx, cy, r, light(body, 0.35), alpha(0.7)))
+    for cx, cy, r in ((38, 22, 3), (72, 34, 2.5), (24, 46, 2.5), (60, 58, 2), (80, 46, 2)):
+        doc.add(circle(cx, cy, r, light(body, 0.45), alpha(0.75)))
     return doc
 
 
