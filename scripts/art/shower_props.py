@@ -96,10 +96,10 @@ def gel_blob():
 
 def hand_shower():
     doc = Doc(200, 240)
-    handle = "M 112 132 L 172 226"
+    handle = "M 112 132 L 164 212"  # its round end stays inside the picture
     doc.add(path(handle, "none", stroke(30 + 2 * SW)))
     doc.add(path(handle, "none", stroke(30, doc.linear_us([(0, light(TEAL, 0.35)), (100, TEAL)], 110, 130, 175, 230))))
-    doc.add(path("M 122 150 L 168 222", "none", stroke(6, WHITE) + ' stroke-opacity="0.55"'))
+    doc.add(path("M 122 150 L 160 208", "none", stroke(6, WHITE) + ' stroke-opacity="0.55"'))
     # the round head faces down, its nozzles in rows
     doc.add(ellipse(100, 118, 62, 44, doc.lit(CHROME, 100, 110, 60), stroke(SW)))
     doc.add(ellipse(100, 128, 50, 28, light(SKY, 0.35), stroke(4)))
