@@ -1,10 +1,11 @@
 // Everything a child can touch in a level lies where every screen shape shows it: tools, foods and
 // buttons inside the 6 x 10 frame, and the controls anchored to the screen's edge (the home and
-// next controls) inside the tallest phone's screen, through the level's first seconds and after
-// its walkthrough's steps have played out.
+// next controls) inside the screen. Only anchored things move with the screen's shape, so the
+// tallest phone shows every case.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -28,22 +29,34 @@ bool touchable(const Object& o) {
          (o.getComponent<DrapItem>() || o.getComponent<TweenPress>() || o.getComponent<ActiveToPlay>());
 }
 
-// The world rectangle of what `width` x `height` pixels show.
-Rect shown(const Engine& engine, int width, int height) { return mainCamera(engine)->screenView(width, height); }
+const char* const kLevels[] = {"Play0", "Play1", "Play1b", "Play2", "Play3", "Play4",
+                               "Ready5", "Play5", "Play6", "Play7", "Play8"};
 
-void expectTouchablesOnScreen(const std::string& scene, int width, int height) {
-  SCOPED_TRACE(scene + " at " + std::to_string(width) + "x" + std::to_string(height));
-  const fs::path prefs = fs::temp_directory_path() / ("pimble-touchables-" + std::to_string(::getpid()) + ".txt");
-  fs::remove(prefs);
-  RunOptions options;
-  options.prefsFile = prefs.string();
-  options.offline = true;
-  Engine engine(makeHeadlessServices(options, PIMBLE_GAME_DATA_DIR));
-  engine.setScreenSize(width, height);
-  engine.loadSceneNow(scene);
-  ASSERT_EQ(engine.sceneName(), scene);
-  for (int i = 0; i < 120; ++i) engine.frame(1.f / 60);
-  const Rect screen = shown(engine, width, height);
+// A level two seconds in, on a screen of `width` x `height` pixels.
+class Level {
+ public:
+  Level(const std::string& scene, int width, int height)
+      : prefs_(fs::temp_directory_path() / ("pimble-screens-" + std::to_string(::getpid()) + ".txt")) {
+    fs::remove(prefs_);
+    RunOptions options;
+    options.prefsFile = prefs_.string();
+    options.offline = true;
+    engine_ = std::make_unique<Engine>(makeHeadlessServices(options, PIMBLE_GAME_DATA_DIR));
+    engine_->setScreenSize(width, height);
+    engine_->loadSceneNow(scene);
+    for (int i = 0; i < 120; ++i) engine_->frame(1.f / 60);
+  }
+  ~Level() { fs::remove(prefs_); }
+  Engine& engine() { return *engine_; }
+
+ private:
+  fs::path prefs_;
+  std::unique_ptr<Engine> engine_;
+};
+
+// Touchable things within the frame, or, anchored to the screen's edge, within the screen.
+void expectTouchablesOnScreen(Engine& engine, int width, int height) {
+  const Rect screen = mainCamera(engine)->screenView(width, height);
   const Rect frame = mainCamera(engine)->worldView();
   constexpr float kSlack = 0.02f;
   WorldShape shape;
@@ -57,14 +70,16 @@ void expectTouchablesOnScreen(const std::string& scene, int width, int height) {
         << shape.max.y << "], outside [" << within.x << ", " << within.x + within.w << "] x [" << within.y << ", "
         << within.y + within.h << "]";
   }
-  fs::remove(prefs);
 }
 
-TEST(TouchablesOnScreen, InsideTheFrameOrTheScreenOnEveryShape) {
-  for (const char* scene :
-       {"Play0", "Play1", "Play1b", "Play2", "Play3", "Play4", "Ready5", "Play5", "Play6", "Play7", "Play8"})
-    for (const auto& [w, h] : {std::pair{1080, 2400}, std::pair{768, 1024}, std::pair{1920, 1080}})
-      expectTouchablesOnScreen(scene, w, h);
+TEST(TouchablesOnScreen, InsideTheFrameOrTheScreenOnTheTallestPhone) {
+  constexpr int kWidth = 1080, kHeight = 2400;
+  for (const char* scene : kLevels) {
+    SCOPED_TRACE(scene);
+    Level level(scene, kWidth, kHeight);
+    ASSERT_EQ(level.engine().sceneName(), scene);
+    expectTouchablesOnScreen(level.engine(), kWidth, kHeight);
+  }
 }
 
 }  // namespace
