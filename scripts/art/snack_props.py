@@ -48,7 +48,7 @@ def snack_kitchen():
 def table():
     doc = Doc(600, 420)
     cloth = light(CORAL, 0.55)
-    doc.add(rect(-10, 6, 620, 420, doc.linear([(0, light(cloth, 0.3)), (100, cloth)]), 0, stroke(SW)))
+    doc.add(rect(0, 6, 600, 414, doc.linear([(0, light(cloth, 0.3)), (100, cloth)])))
     # gingham: pale stripes both ways, darker where they cross
     for x in range(0, 600, 60):
         doc.add(rect(x, 8, 30, 412, WHITE, 0, alpha(0.45)))
@@ -61,6 +61,9 @@ def table():
         d += " Q %s 350 %s 300" % (f(x0 + 51.6), f(x0 + 103.3))
     doc.add(path(d, "none", stroke(6, dark(cloth, 0.25))))
     doc.add(path("M -10 14 L 610 14", "none", stroke(8, WHITE) + ' stroke-opacity="0.7"'))
+    # outlined at the picture's sides and foot too, so where a wider or taller screen shows the
+    # room past the frame the cloth ends in an edge of its own
+    doc.add(rect(SW / 2, 6, 600 - SW, 414 - SW / 2, "none", 0, stroke(SW)))
     return doc
 
 
