@@ -17,8 +17,13 @@ struct Finish {
 constexpr double kBand = 2.0;
 
 TEST(NextControlEdge, TheNextControlAndItsHandKeepToTheBottomOfATallScreen) {
-  for (const Finish& f : {Finish{"Play1b", "BtnNext/Button/HandNext/Hand", 25.0, 9.0},
-                          Finish{"Play4", "FinishEffect/HandNext/Hand", 45.25, 9.0}}) {
+  for (const Finish& f : {Finish{"Play1", "FinishEffect/HandNext/Hand", 18.75, 9.0},
+                          Finish{"Play1b", "BtnNext/Button/HandNext/Hand", 25.0, 9.0},
+                          Finish{"Play2", "BtnNext/Button/HandNext/Hand", 25.6, 9.0},
+                          Finish{"Play3", "FinishEffect/HandNext/Hand", 23.5, 9.0},
+                          Finish{"Play4", "FinishEffect/HandNext/Hand", 45.25, 9.0},
+                          Finish{"Ready5", "FinishEffect/HandNext/Hand", 55.05, 9.0},
+                          Finish{"Play5", "FinishEffect/HandNext/Hand", 30.1, 9.0}}) {
     SCOPED_TRACE(f.scene);
     Player framed(f.scene), tall(f.scene);
     const std::string watch = framed.inputBefore(f.lastTap);
