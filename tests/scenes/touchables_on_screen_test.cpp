@@ -1,9 +1,11 @@
-// Everything a child can touch in a level lies where every screen shape shows it: tools, foods and
-// buttons inside the 6 x 10 frame, and the controls anchored to the screen's edge (the home and
-// next controls) inside the screen. Only anchored things move with the screen's shape, so the
-// tallest phone shows every case.
+// Everything a child can touch in a level lies where every screen shape shows it, and is drawn
+// whole: tools, foods and buttons, and their pictures, inside the 6 x 10 frame (what crosses its
+// edge is cut off there), and the controls anchored to the screen's edge (the home and next
+// controls) inside the screen. Only anchored things move with the screen's shape, so the tallest
+// phone shows every case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +15,9 @@
 #include "app/runner/headless_services.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen_anchor.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "interaction/active_to_play.h"
 #include "interaction/drap_item.h"
@@ -54,6 +58,27 @@ class Level {
   std::unique_ptr<Engine> engine_;
 };
 
+// The world box of a picture as drawn.
+Rect pictureBox(const SpriteRenderer& r) {
+  const Sprite& s = *r.sprite;
+  const Affine2 toWorld = r.object().localToWorld() * spriteToLocal(s, r.flipX, r.flipY);
+  Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (const Vec2 corner : {Vec2{0, 0}, Vec2{s.rect.w, 0}, Vec2{0, s.rect.h}, Vec2{s.rect.w, s.rect.h}}) {
+    const Vec2 p = toWorld.apply(corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// The pictures an object and its children draw.
+template <class Fn>
+void visitPictures(const Object& o, Fn&& fn) {
+  if (!o.activeInHierarchy()) return;
+  if (const auto* r = o.getComponent<SpriteRenderer>(); r && r->enabled() && r->sprite && r->color.a > 0) fn(*r);
+  for (const auto& child : o.children()) visitPictures(*child, fn);
+}
+
 // Touchable things within the frame, or, anchored to the screen's edge, within the screen.
 void expectTouchablesOnScreen(Engine& engine, int width, int height) {
   const Rect screen = mainCamera(engine)->screenView(width, height);
@@ -69,6 +94,14 @@ void expectTouchablesOnScreen(Engine& engine, int width, int height) {
         << o->path() << " reaches [" << shape.min.x << ", " << shape.max.x << "] x [" << shape.min.y << ", "
         << shape.max.y << "], outside [" << within.x << ", " << within.x + within.w << "] x [" << within.y << ", "
         << within.y + within.h << "]";
+    // Its pictures too: what lies past the frame is cut off there.
+    visitPictures(*o, [&](const SpriteRenderer& r) {
+      const Rect box = pictureBox(r);
+      EXPECT_TRUE(box.x >= within.x - kSlack && box.x + box.w <= within.x + within.w + kSlack &&
+                  box.y >= within.y - kSlack && box.y + box.h <= within.y + within.h + kSlack)
+          << r.object().path() << "'s picture reaches [" << box.x << ", " << box.x + box.w << "] x [" << box.y
+          << ", " << box.y + box.h << "]";
+    });
   }
 }
 
