@@ -1,8 +1,9 @@
-// Level 6 played from its committed walkthrough: the mask washed off under the sponge, the nose
-// strip's stay, the stray hairs plucked and the brows brushed, each tool parked or gone and the
-// next offered in turn; then the makeup chosen from its panels, a photo kept as a real PNG, and
-// the next control starting level 7; a second launch shows the makeup again. A chosen lipstick
-// talks with the mouth through each "So pretty!" line and is back as chosen after it.
+// Level 6 played from its committed walkthrough: the mask washed off under the sponge (the stray
+// hairs under it coming to light), the nose strip's stay, the stray hairs plucked and the brows
+// brushed, each tool parked or gone and the next offered in turn; then the makeup chosen from its
+// panels, a photo kept as a real PNG, and the next control starting level 7; a second launch
+// shows the makeup again. A chosen lipstick talks with the mouth through each "So pretty!" line
+// and is back as chosen after it.
 #include "walkthrough.h"
 #include "walkthrough/wardrobe_checks.h"
 
@@ -21,6 +22,12 @@ TEST_F(Play6Walkthrough, EachToolTakesItsTurn) {
   EXPECT_TRUE(usable(offered, "MaskTools/Sponge"));
   EXPECT_EQ(activeNamed(offered, "NoseStrip"), 0) << "the next groups wait";
   EXPECT_EQ(activeNamed(offered, "Tweezers"), 0);
+  const int mask = (*object(offered, "Mask"))["sortingOrder"];
+  for (const json& o : offered["objects"]) {
+    if (o["name"] == "Longmaythua" || o["name"] == "Longmayroi") {
+      EXPECT_LT(o["sortingOrder"].get<int>(), mask) << o["name"] << " shows only as the mask goes";
+    }
+  }
 
   const json washing = playUntil(4.2);
   EXPECT_EQ(activeNamed(washing, "Water"), 1) << "water runs while the sponge is held";
