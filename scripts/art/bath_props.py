@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 import svgkit  # noqa: E402
 from svgkit import (outlined, OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE, Doc,  # noqa: E402
                     circle, ellipse, path, rect, stroke, alpha, light, dark, mix, sparkle_path, f)
+import backdrop  # noqa: E402
 import props  # noqa: E402
 
 SW = 5
@@ -49,15 +50,28 @@ def tiles(doc, x0, y0, x1, y1, size, colours, grout=4, rx=8):
 
 def bath_sink():
     """The face wash: mint and sky tiles, a round mirror glint and a plant up high, the sink
-    counter along the bottom where the tools wait."""
-    doc = Doc(W, H)
+    counter along the bottom where the tools wait. The wall, the counter and the cabinet carry
+    on around the frame (backdrop.py)."""
+    doc = backdrop.canvas()
+    sink_tiles = (MINT, light(SKY, 0.15), MINT, light(MINT, 0.4))
+
+    def wall_tile(x, y, col, row):
+        colour = sink_tiles[(row + col) % len(sink_tiles)]
+        doc.add(rect(x + 2, y + 2, 56, min(60, 780 - y) - 4,
+                     doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), 8))
+
+    vignette = lambda: doc.radial_us([(0, WHITE, 0.45), (55, WHITE, 0.15), (100, WHITE, 0)], 300, 420, 430)
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 780 - backdrop.TOP, WHITE))
+    backdrop.tile_grid(doc, 0, 0, 60, range(-2, 12), range(-4, 13), wall_tile, lambda c, r: 0 <= c < 10 and r >= 0)
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 780 - backdrop.TOP, vignette()))
+    for x, y, r in ((130, -110, 20), (470, -150, 14), (360, -40, 11), (-35, 300, 13), (640, 200, 15)):
+        props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, 780, WHITE))
-    tiles(doc, 0, 0, W, 780, 60, (MINT, light(SKY, 0.15), MINT, light(MINT, 0.4)))
-    doc.add(rect(0, 0, W, 780, doc.radial_us([(0, WHITE, 0.45), (55, WHITE, 0.15), (100, WHITE, 0)],
-                                                300, 420, 430)))
+    tiles(doc, 0, 0, W, 780, 60, sink_tiles)
+    doc.add(rect(0, 0, W, 780, vignette()))
     # a lilac wave border at shoulder height
-    wave = "M -10 560 " + " ".join("Q %d %d %d 560" % (x + 25, 540 if (x // 50) % 2 == 0 else 580, x + 50)
-                                   for x in range(-10, W + 10, 50))
+    wave = "M -110 560 " + " ".join("Q %d %d %d 560" % (x + 25, 540 if (x // 50) % 2 == 0 else 580, x + 50)
+                                    for x in range(-110, W + 110, 50))
     doc.add(path(wave, "none", stroke(14, light(LILAC, 0.1))))
     doc.add(path(wave, "none", stroke(5, WHITE) + ' stroke-opacity="0.7"'))
     # a shelf at the right with a little plant and a duck
@@ -71,23 +85,45 @@ def bath_sink():
     for x, y, r in ((90, 480, 18), (520, 470, 24), (560, 640, 12), (40, 660, 14), (300, 150, 14)):
         props.bubble(doc, x, y, r)
     # the counter: a lilac top with a soft edge, the basin's rim and the tap in the middle
-    doc.add(rect(-10, 760, W + 20, 40, doc.linear([(0, light(LILAC, 0.4)), (100, LILAC)]), 14, stroke(SW)))
-    doc.add(rect(-10, 796, W + 20, 220, doc.linear([(0, light(PEACH, 0.3)), (100, PEACH)]), 0, stroke(SW)))
+    wide = backdrop.RIGHT - backdrop.LEFT + 20
+    doc.add(rect(backdrop.LEFT - 10, 760, wide, 40, doc.linear([(0, light(LILAC, 0.4)), (100, LILAC)]), 14, stroke(SW)))
+    doc.add(rect(backdrop.LEFT - 10, 796, wide, backdrop.BOTTOM + 10 - 796,
+                 backdrop.box_linear(doc, [(0, light(PEACH, 0.3)), (100, PEACH)], (-10, 796, 610, 1016)), 0, stroke(SW)))
     for x in range(40, W, 130):
         doc.add(rect(x, 830, 100, 140, "none", 18, stroke(4, dark(PEACH, 0.12))))
         doc.add(circle(x + 50, 850, 6, dark(PEACH, 0.12)))
     shine(doc, "M 20 770 L 580 770", 5, 0.7)
+    # below the frame: a row of drawers, the plinth and the floor
+    for x in range(40, W, 130):
+        doc.add(rect(x, 1010, 100, 70, "none", 14, stroke(4, dark(PEACH, 0.12))))
+        doc.add(rect(x + 35, 1040, 30, 10, dark(PEACH, 0.12), 5))
+    doc.add(rect(backdrop.LEFT - 10, 1110, wide, 24, dark(PEACH, 0.15), 0, stroke(SW)))
+    doc.add(rect(backdrop.LEFT - 10, 1134, wide, backdrop.BOTTOM + 10 - 1134,
+                 doc.linear([(0, light(SKY, 0.35)), (100, light(SKY, 0.2))]), 0, stroke(SW)))
     return doc
 
 
 def bath_tub():
     """The hair wash: sky tiles with bubbles floating up, the back rim of the tub low down. The
-    tub's front is its own picture, drawn over the baby."""
-    doc = Doc(W, H)
+    tub's front is its own picture, drawn over the baby. Beside the frame the rim runs on as a
+    tiled ledge."""
+    doc = backdrop.canvas()
+    tub_tiles = (SKY, light(LILAC, 0.2))
+
+    def wall_tile(x, y, col, row):
+        colour = tub_tiles[(row + col) % 2]
+        doc.add(rect(x + 2, y + 2, 71, min(75, 700 - y) - 4,
+                     doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), 12))
+
+    vignette = lambda: doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 380, 420)
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 1000 - backdrop.TOP, WHITE))
+    backdrop.tile_grid(doc, 0, 0, 75, range(-1, 9), range(-3, 10), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 700 - backdrop.TOP, vignette()))
+    for x, y, r in ((120, -60, 16), (330, -140, 22), (520, -80, 12), (-38, 420, 12), (640, 300, 14)):
+        props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, H, WHITE))
-    tiles(doc, 0, 0, W, 700, 75, (SKY, light(LILAC, 0.2)), rx=12)
-    doc.add(rect(0, 0, W, 700, doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.12), (100, WHITE, 0)],
-                                                300, 380, 420)))
+    tiles(doc, 0, 0, W, 700, 75, tub_tiles, rx=12)
+    doc.add(rect(0, 0, W, 700, vignette()))
     # a shower rail and a curtain gathered at the right
     doc.add(path("M 20 150 L 580 150", "none", stroke(14 + 10)))
     doc.add(path("M 20 150 L 580 150", "none", stroke(14, "#E9DCD4")))
@@ -100,9 +136,15 @@ def bath_tub():
     for x, y, r in ((70, 260, 22), (140, 420, 14), (420, 300, 18), (60, 560, 12), (300, 110, 12), (250, 240, 9)):
         props.bubble(doc, x, y, r)
     # floor, and the tub's back rim
-    doc.add(rect(-10, 700, W + 20, 310, doc.linear([(0, light(PEACH, 0.35)), (100, PEACH)]), 0, stroke(SW)))
-    doc.add(rect(-20, 640, W + 40, 70, doc.linear([(0, WHITE), (100, "#E6EEF5")]), 34, stroke(SW)))
+    wide = backdrop.RIGHT - backdrop.LEFT + 20
+    doc.add(rect(backdrop.LEFT - 10, 700, wide, backdrop.BOTTOM + 10 - 700,
+                 backdrop.box_linear(doc, [(0, light(PEACH, 0.35)), (100, PEACH)], (-10, 700, 610, 1010)), 0, stroke(SW)))
+    doc.add(rect(backdrop.LEFT - 20, 640, wide + 20, 70, doc.linear([(0, WHITE), (100, "#E6EEF5")]), 34, stroke(SW)))
     doc.add(rect(20, 660, W - 40, 40, doc.linear([(0, light(WATER, 0.4)), (100, WATER)]), 20, stroke(3, WATER_EDGE)))
+    # below the frame: the bath mat
+    doc.add(rect(150, 1080, 300, 70, doc.linear([(0, light(MINT, 0.2)), (100, MINT)]), 24, stroke(SW)))
+    for x in range(180, 440, 36):
+        doc.add(path("M %d 1092 L %d 1138" % (x, x), "none", stroke(5, WHITE) + ' stroke-opacity="0.6"'))
     return doc
 
 

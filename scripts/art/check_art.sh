@@ -29,11 +29,16 @@ for svg in "${files[@]}"; do
   fi
   # opacity on a group darkens wherever its shapes overlap
   grep -q -E '<g[^>]*(opacity|style="[^"]*opacity)' "$svg" && flag "$svg" "opacity on a group"
-  # the viewBox is in pixels and matches the picture's size
+  # the viewBox is in pixels and matches the picture's size (a background's starts before 0, 0
+  # by the margins it carries on into, equal on opposite sides so the pivot stays centred)
   w=$(grep -o -m1 '<svg[^>]*' "$svg" | grep -o 'width="[0-9]*"' | grep -o '[0-9]*')
   h=$(grep -o -m1 '<svg[^>]*' "$svg" | grep -o 'height="[0-9]*"' | grep -o '[0-9]*')
   vb=$(grep -o -m1 'viewBox="[^"]*"' "$svg")
-  if [ -z "$w" ] || [ -z "$h" ] || [ "$vb" != "viewBox=\"0 0 $w $h\"" ]; then
+  mx=$(echo "$vb" | grep -o -E '"-?[0-9]+' | tr -d '"-')
+  my=$(echo "$vb" | grep -o -E '^viewBox="-?[0-9]+ -?[0-9]+' | grep -o -E '[0-9]+$')
+  if [ -z "$w" ] || [ -z "$h" ] || { [ "$vb" != "viewBox=\"0 0 $w $h\"" ] &&
+      [ "$vb" != "viewBox=\"-$mx -$my $w $h\"" ]; } || [ $((w - 2 * ${mx:-0})) -le 0 ] ||
+      [ $((h - 2 * ${my:-0})) -le 0 ]; then
     flag "$svg" "needs width, height and a matching pixel viewBox (has ${vb:-none})"
   fi
   if ! rsvg-convert "$svg" -o "$tmp/$(echo "$svg" | tr '/' '_').png" 2>"$tmp/err"; then

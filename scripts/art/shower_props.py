@@ -11,6 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
+import backdrop  # noqa: E402
 import props  # noqa: E402
 import svgkit  # noqa: E402
 from svgkit import (OUTLINE, WHITE, SKY, MINT, PINK, SUNNY, CORAL, TEAL, GRAPE, LILAC, PEACH, Doc,  # noqa: E402
@@ -26,8 +27,24 @@ WATER_EDGE = "#4FA6D6"
 # ---- the shower corner (600 x 1000) -----------------------------------------------------------------
 
 def shower_bg():
-    doc = Doc(W, H)
+    doc = backdrop.canvas()
     tile, grout = 60, 4
+    left, top, right, bottom = backdrop.LEFT, backdrop.TOP, backdrop.RIGHT, backdrop.BOTTOM
+    wide = right - left + 20
+
+    def wall_tile(x, y, col, row):
+        colour = MINT if (row // 2 + col // 2) % 2 == 0 else light(SKY, 0.1)
+        doc.add(rect(x + grout / 2, y + grout / 2, tile - grout, tile - grout,
+                     doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), 8))
+
+    vignette = lambda: doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 420, 440)
+    # the tiled corner carried on around the frame
+    doc.add(rect(left, top, right - left, 840 - top, WHITE))
+    backdrop.tile_grid(doc, 0, 0, tile, range(-2, 12), range(-4, 14), wall_tile,
+                       lambda c, r: 0 <= c < 10 and r >= 0)
+    doc.add(rect(left, top, right - left, 840 - top, vignette()))
+    for x, y, r in ((240, -130, 18), (420, -60, 12), (90, -40, 10), (640, 380, 14)):
+        props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, 840, WHITE))
     for row in range(14):
         for col in range(10):
@@ -37,9 +54,9 @@ def shower_bg():
             colour = MINT if (row // 2 + col // 2) % 2 == 0 else light(SKY, 0.1)
             doc.add(rect(x + grout / 2, y + grout / 2, tile - grout, tile - grout,
                          doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), 8))
-    doc.add(rect(0, 0, W, 840, doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 420, 440)))
+    doc.add(rect(0, 0, W, 840, vignette()))
     # a teal stripe of tiles at shoulder height
-    doc.add(rect(-10, 520, W + 20, 26, doc.linear([(0, light(TEAL, 0.35)), (100, TEAL)]), 0, stroke(4)))
+    doc.add(rect(left - 10, 520, wide, 26, doc.linear([(0, light(TEAL, 0.35)), (100, TEAL)]), 0, stroke(4)))
     # the fixed shower head up on the right wall, its pipe down to the hand shower's holder
     doc.add(path("M 560 130 L 560 760", "none", stroke(14 + 10)))
     doc.add(path("M 560 130 L 560 760", "none", stroke(14, CHROME)))
@@ -49,22 +66,34 @@ def shower_bg():
     for x in (418, 432, 446, 460):
         doc.add(circle(x, 128, 3, WATER_EDGE))
     doc.add(rect(540, 760, 40, 46, doc.lit(CHROME, 560, 780, 30), 10, stroke(SW)))
-    # the curtain rail and the curtain gathered on the left, with polka dots
-    doc.add(rect(0, 44, W, 18, doc.lit(CHROME, 300, 50, 300), 9, stroke(SW)))
-    d = "M 0 56 L 150 56 Q 118 200 150 330 Q 120 480 160 640 Q 130 760 150 850 L 0 850 Z"
-    doc.add(path(d, doc.linear([(0, light(LILAC, 0.15)), (100, mix(LILAC, GRAPE, 0.25))], 0, 0, 100, 0), stroke(SW)))
-    for x, y in ((40, 130), (100, 220), (50, 330), (110, 430), (40, 540), (95, 650), (45, 760)):
+    # the curtain rail and the curtain gathered on the left, with polka dots; both run on past the
+    # frame's left edge
+    doc.add(rect(left - 10, 44, wide, 18, doc.lit(CHROME, 300, 50, 300), 9, stroke(SW)))
+    shape = "M %s 56 L 150 56 Q 118 200 150 330 Q 120 480 160 640 Q 130 760 150 850 L %s 850 Z"
+    curtain_fill = backdrop.box_linear(doc, [(0, light(LILAC, 0.15)), (100, mix(LILAC, GRAPE, 0.25))],
+                                       backdrop.path_box(shape % (0, 0)), 0, 0, 100, 0)
+    doc.add(path(shape % (left - 10, left - 10), curtain_fill, stroke(SW)))
+    for x, y in ((40, 130), (100, 220), (50, 330), (110, 430), (40, 540), (95, 650), (45, 760),
+                 (-30, 180), (-40, 400), (-28, 610), (-42, 800)):
         doc.add(circle(x, y, 11, WHITE, alpha(0.7)))
-    for x in (30, 70, 110, 146):
+    for x in (30, 70, 110, 146, -12, -52):
         doc.add(circle(x, 56, 9, "none", stroke(4)))
     # the shower tray and a round mat
-    doc.add(rect(-10, 836, W + 20, 30, doc.lit(WHITE, 300, 846, 300), 12, stroke(SW)))
-    doc.add(rect(-10, 866, W + 20, 150, doc.linear([(0, light(SKY, 0.4)), (100, light(SKY, 0.1))]), 0, stroke(SW)))
+    doc.add(rect(left - 10, 836, wide, 30, doc.lit(WHITE, 300, 846, 300), 12, stroke(SW)))
+    doc.add(rect(left - 10, 866, wide, bottom + 10 - 866,
+                 backdrop.box_linear(doc, [(0, light(SKY, 0.4)), (100, light(SKY, 0.1))], (-10, 866, 610, 1016)),
+                 0, stroke(SW)))
     doc.add(ellipse(300, 930, 200, 44, doc.linear([(0, light(PINK, 0.3)), (100, PINK)]), stroke(SW)))
     doc.add(ellipse(300, 930, 160, 30, "none", stroke(4, WHITE) + ' stroke-dasharray="2 14"'))
     # a rubber duck on the teal stripe
     props.rubber_duck(doc, 530, 494, 0.65)
     for x, y, r in ((250, 200, 14), (380, 300, 20), (220, 420, 10), (470, 640, 16)):
+        props.bubble(doc, x, y, r)
+    # below the frame: the tray's drain and a few bubbles gone down
+    doc.add(circle(420, 1100, 22, doc.lit(CHROME, 420, 1100, 22), stroke(SW)))
+    for x in (410, 420, 430):
+        doc.add(path("M %d 1090 L %d 1110" % (x, x), "none", stroke(3, WATER_EDGE)))
+    for x, y, r in ((150, 1080, 14), (200, 1130, 9), (520, 1150, 11)):
         props.bubble(doc, x, y, r)
     return doc
 

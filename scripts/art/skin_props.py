@@ -18,6 +18,7 @@ import svgkit  # noqa: E402
 from svgkit import (OUTLINE, WHITE, SKY, MINT, PEACH, PINK, LILAC, SUNNY, CORAL, TEAL, GRAPE, SKINS,  # noqa: E402
                     Doc, circle, ellipse, path, rect, stroke, alpha, light, dark, mix, rounded_star,
                     sparkle_path, heart_path, outlined_stroke, write_pictures, f)
+import backdrop  # noqa: E402
 import baby  # noqa: E402
 import props  # noqa: E402
 
@@ -313,28 +314,62 @@ def washcloth():
 # ---- the rooms (600 x 1000) -------------------------------------------------------------------------
 
 def _floor(doc, floor, rug, rug_edge):
-    doc.add(rect(-10, 770, 620, 34, doc.lit(WHITE, 300, 780, 300), 0, stroke(5)))
-    doc.add(rect(-10, 804, 620, 210, doc.linear([(0, light(floor, 0.2)), (100, dark(floor, 0.06))]), 0, stroke(5)))
-    for x in range(0, 600, 100):
-        doc.add(path("M %d 806 L %d 1000" % (x + 50, x + 20), "none", stroke(3, dark(floor, 0.12))))
+    wide = backdrop.RIGHT - backdrop.LEFT + 20
+    doc.add(rect(backdrop.LEFT - 10, 770, wide, 34, doc.lit(WHITE, 300, 780, 300), 0, stroke(5)))
+    doc.add(rect(backdrop.LEFT - 10, 804, wide, backdrop.BOTTOM + 10 - 804,
+                 backdrop.box_linear(doc, [(0, light(floor, 0.2)), (100, dark(floor, 0.06))], (-10, 804, 610, 1014)),
+                 0, stroke(5)))
+    boards = [(x + 50, 806, x + 20, 1000) for x in range(0, 600, 100)]
+    for x0, y0, x1, y1 in boards:
+        doc.add(path("M %d %d L %d %d" % (x0, y0, x1, y1), "none", stroke(3, dark(floor, 0.12))))
+    for x0, y0, x1, y1 in boards:
+        backdrop.line_on(doc, x1, y1, *backdrop.beyond(x0, y0, x1, y1, backdrop.BOTTOM), dark(floor, 0.12), 3)
+    for x0 in (-50, 650):
+        backdrop.line_on(doc, x0, 806, *backdrop.beyond(x0, 806, x0 - 30, 1000, backdrop.BOTTOM), dark(floor, 0.12), 3)
     doc.add(ellipse(300, 905, 240, 64, doc.linear([(0, light(rug, 0.3)), (100, rug)]), stroke(5)))
     doc.add(ellipse(300, 905, 200, 46, "none", stroke(4, rug_edge) + ' stroke-dasharray="2 14"'))
 
 
+def _wall_beyond(doc, fill, high, top_colour):
+    """The wall carried on beside the frame (the same gradient) and above it (deepening)."""
+    width = backdrop.RIGHT - backdrop.LEFT
+    doc.add(rect(backdrop.LEFT, 0, width, 800, fill))
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, width, -backdrop.TOP, doc.linear([(0, high), (100, top_colour)])))
+
+
 def vanity_room():
-    """A warm peach room with a round mirror, a shelf of little pots and a heart garland."""
-    doc = Doc(600, 1000)
-    doc.add(rect(0, 0, 600, 800, doc.linear([(0, light(PEACH, 0.1)), (100, light(PEACH, 0.45))])))
+    """A warm peach room with a round mirror, a shelf of little pots and a heart garland. The
+    wall and the floor carry on around the frame (backdrop.py)."""
+    doc = backdrop.canvas()
+    wall = doc.linear([(0, light(PEACH, 0.1)), (100, light(PEACH, 0.45))])
+    vignette = lambda: doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.1), (100, WHITE, 0)], 300, 450, 420)
+    _wall_beyond(doc, wall, PEACH, light(PEACH, 0.1))
+    for x in range(-50, backdrop.RIGHT, 50):
+        inside = 0 <= x < 600
+        doc.add(rect(x, backdrop.TOP, 24, (0 if inside else 800) - backdrop.TOP, WHITE, 0, alpha(0.16)))
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 800 - backdrop.TOP, vignette()))
+    # high on the wall: a little framed heart and twinkles
+    doc.add(rect(250, -150, 100, 90, doc.lit(WHITE, 300, -105, 60), 12, stroke(5)))
+    doc.add(rect(264, -136, 72, 62, light(LILAC, 0.3), 8, stroke(3)))
+    doc.add(path(heart_path(300, -104, 18), doc.lit(PINK, 300, -104, 18), stroke(3)))
+    for cx, cy in ((100, -60), (500, -120), (-40, 420), (640, 560)):
+        props.twinkle(doc, cx, cy, 12, WHITE, 0.8)
+    doc.add(rect(0, 0, 600, 800, wall))
     for x in range(0, 600, 50):
         doc.add(rect(x, 0, 24, 800, WHITE, 0, alpha(0.16)))
-    doc.add(rect(0, 0, 600, 800, doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.1), (100, WHITE, 0)], 300, 450, 420)))
-    # heart garland across the top (below the banner strip)
+    doc.add(rect(0, 0, 600, 800, vignette()))
+    # heart garland across the top (below the banner strip), its string running on to the walls
     doc.add(path("M -10 130 Q 300 210 610 130", "none", stroke(4)))
+    backdrop.line_on(doc, -10, 130, -90, 130 - 80 * 80 / 310, OUTLINE, 4)
+    backdrop.line_on(doc, 610, 130, 690, 130 - 80 * 80 / 310, OUTLINE, 4)
     for i in range(9):
         t = (i + 0.5) / 9
         x = -10 + 620 * t
         y = 130 + 80 * 4 * t * (1 - t) * 0.5 + 6
         doc.add(path(heart_path(x, y + 14, 14), (PINK, LILAC, SUNNY)[i % 3], stroke(3)))
+    for x, c in ((-46, SUNNY), (646, PINK)):
+        y = 130 - 36 * 80 / 310 + 6
+        doc.add(path(heart_path(x, y + 14, 14), c, stroke(3)))
     # the round mirror, top left, with a shine
     doc.add(circle(110, 330, 82, doc.lit(light(LILAC, 0.2), 110, 330, 82), stroke(6)))
     doc.add(circle(110, 330, 62, doc.linear([(0, light(SKY, 0.6)), (100, SKY)], 0, 0, 100, 100), stroke(4)))
@@ -352,13 +387,30 @@ def vanity_room():
     for cx, cy in ((500, 560), (60, 520), (300, 250)):
         props.twinkle(doc, cx, cy, 12, WHITE, 0.8)
     _floor(doc, PEACH, LILAC, WHITE)
+    # on the floor below the frame: a pair of slippers
+    for x in (250, 320):
+        doc.add(ellipse(x, 1110, 26, 44, doc.lit(PINK, x, 1100, 40), stroke(4)))
+        doc.add(ellipse(x, 1085, 20, 16, light(PINK, 0.5), stroke(3)))
     return doc
 
 
 def spa_room():
-    """A fresh mint bathroom with a plant, folded towels and soft bubbles."""
-    doc = Doc(600, 1000)
+    """A fresh mint bathroom with a plant, folded towels and soft bubbles; the tiles and the floor
+    carry on around the frame."""
+    doc = backdrop.canvas()
     tile = 75
+
+    def wall_tile(x, y, col, row):
+        colour = MINT if (row + col) % 2 == 0 else light(MINT, 0.45)
+        doc.add(rect(x + 2, y + 2, tile - 4, tile - 4, colour, 10))
+
+    vignette = lambda: doc.radial_us([(0, WHITE, 0.45), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 450, 420)
+    width = backdrop.RIGHT - backdrop.LEFT
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, width, 800 - backdrop.TOP, WHITE))
+    backdrop.tile_grid(doc, 0, 0, tile, range(-1, 9), range(-3, 11), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
+    doc.add(rect(backdrop.LEFT, backdrop.TOP, width, 800 - backdrop.TOP, vignette()))
+    for x, y, r in ((140, -120, 18), (380, -60, 12), (540, -150, 16), (-36, 250, 12), (640, 520, 13)):
+        props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, 600, 800, WHITE))
     for row in range(11):
         for col in range(8):
@@ -367,7 +419,7 @@ def spa_room():
                 continue
             colour = MINT if (row + col) % 2 == 0 else light(MINT, 0.45)
             doc.add(rect(col * tile + 2, y + 2, tile - 4, tile - 4, colour, 10))
-    doc.add(rect(0, 0, 600, 800, doc.radial_us([(0, WHITE, 0.45), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 450, 420)))
+    doc.add(rect(0, 0, 600, 800, vignette()))
     # a potted plant, top left
     doc.add(path("M 60 400 L 70 470 L 130 470 L 140 400 Z", doc.lit(CORAL, 100, 430, 50), stroke(5)))
     for d in ("M 100 400 Q 60 340 40 300", "M 100 400 Q 100 320 110 270", "M 100 400 Q 150 340 170 300"):
@@ -387,6 +439,11 @@ def spa_room():
     for x, y, r in ((90, 560, 20), (520, 560, 24), (560, 690, 14), (40, 680, 14), (300, 200, 14), (480, 200, 18)):
         props.bubble(doc, x, y, r)
     _floor(doc, light(SKY, 0.2), PINK, WHITE)
+    # on the floor below the frame: a little basket of rolled towels
+    doc.add(rect(360, 1080, 130, 60, doc.lit(PEACH, 425, 1100, 70), 14, stroke(5)))
+    for x, c in ((390, LILAC), (425, SKY), (460, PINK)):
+        doc.add(circle(x, 1074, 18, doc.lit(c, x, 1074, 18), stroke(4)))
+        doc.add(circle(x, 1074, 7, "none", stroke(3, WHITE)))
     return doc
 
 

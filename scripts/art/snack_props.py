@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.dont_write_bytecode = True
 
+import backdrop  # noqa: E402
 import backgrounds  # noqa: E402
 import svgkit  # noqa: E402
 from svgkit import (OUTLINE, WHITE, SKY, MINT, PINK, SUNNY, CORAL, TEAL, PEACH, Doc, circle,  # noqa: E402
@@ -37,6 +38,7 @@ def snack_kitchen():
     doc.add(path("M 520 90 L 520 64 M 520 90 L 538 100", "none", stroke(5)))
     doc.add(circle(520, 90, 5, OUTLINE))
     doc.add(path("M 80 0 L 80 70", "none", stroke(4)))
+    backdrop.line_on(doc, 80, 0, 80, backdrop.TOP, OUTLINE, 4)  # the cord hangs from higher up
     doc.add(path("M 40 110 Q 80 56 120 110 Z", doc.lit(TEAL, 80, 96, 40), stroke(SW)))
     doc.add(ellipse(80, 112, 16, 8, light(SUNNY, 0.3), stroke(3)))
     doc.add(path("M 30 118 L 130 118 L 160 250 L 0 250 Z", SUNNY, alpha(0.18)))

@@ -68,8 +68,12 @@ def stroke(width, colour=OUTLINE):
 class Doc:
     """One picture: a pixel viewBox, shared gradient definitions, shapes in drawing order."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, margin=(0, 0)):
+        # A margin widens the canvas on every side beyond the picture's own box (0, 0) to
+        # (width, height), whose coordinates stay as they are: a background carries on there
+        # for screens of other shapes.
         self.width, self.height = width, height
+        self.margin = margin
         self.defs = []
         self.body = []
         self._next_id = 0
@@ -124,9 +128,17 @@ class Doc:
     def close_group(self):
         self.body.append("</g>")
 
+    @property
+    def box(self):
+        """The whole canvas, margins included: left, top, right, bottom."""
+        mx, my = self.margin
+        return -mx, -my, self.width + mx, self.height + my
+
     def svg(self):
-        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-                % (self.width, self.height, self.width, self.height))
+        mx, my = self.margin
+        w, h = self.width + 2 * mx, self.height + 2 * my
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %d %d">'
+                % (w, h, f(-mx), f(-my), w, h))
         defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
         return "\n".join([head, defs] + self.body + ["</svg>", ""])
 

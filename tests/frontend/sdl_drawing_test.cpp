@@ -168,33 +168,45 @@ std::shared_ptr<Texture> quadrants(int size) {
   return t;
 }
 
-TEST_F(SdlDrawing, TheBackdropFillsEveryScreenShapeMirroredPastItsEdges) {
+// Red grows to the right and green upwards, so every texel tells where it came from: a mirror,
+// a repeat or a wrong stretch shows.
+std::shared_ptr<Texture> ramps(int width, int height) {
+  auto t = std::make_shared<Texture>(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) t->setPixel(x, y, Rgba{uint8_t(x * 255 / (width - 1)), uint8_t(y * 255 / (height - 1)), 90, 255});
+  t->takeDirtyRect();
+  return t;
+}
+
+TEST_F(SdlDrawing, TheBackdropsArtFillsTheScreenAndOnlyItsEdgeIsStretchedBeyondIt) {
   struct Shape {
     int width, height;
   };
-  // A backdrop exactly the frame's size, its quadrants telling the mirrors apart, and a prop
-  // on the back layer that does not span the frame, which stays inside it like everything else.
-  for (const Shape s : {Shape{1080, 2400}, Shape{768, 1024}, Shape{1920, 1080}}) {
+  // A backdrop of 7.5 x 14 units around the 6 x 10 frame (flipped, which the stretch follows),
+  // and a frame-sized picture on the back layer, which stays inside the frame.
+  for (const Shape s : {Shape{600, 1000}, Shape{1080, 2400}, Shape{768, 1024}, Shape{1920, 1080}, Shape{1080, 2700}}) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
     open(s.width, s.height);
-    addSprite("backdrop", quadrants(600), {0, 0}, "Background").object().setLocalScale({1, 10.f / 6, 1});
-    addSprite("prop", solidTexture(100, 100, kRed), {-3, 0}, "Background", 1);
+    addSprite("backdrop", ramps(750, 1400), {0, 0}, "Background").flipX = true;
+    addSprite("path", solidTexture(600, 1000, Rgba{255, 255, 255, 60}), {0, 0}, "Background", 1);
     const Rect vp = paint();
-    for (int y = 0; y < s.height; y += 7)
-      for (int x = 0; x < s.width; x += 7) ASSERT_FALSE(testing::near(screen->at(x, y), kSkyBytes, 20)) << x << "," << y;
-    // Each screen point beyond the frame shows what its mirror image inside the frame shows.
-    const Vec2 beyond[] = {{vp.x - 3, vp.y + 10}, {vp.x + vp.w + 3, vp.y + vp.h - 10}, {vp.x + 10, vp.y - 3},
-                           {vp.x + vp.w - 10, vp.y + vp.h + 3}};
-    for (const Vec2 p : beyond) {
-      if (p.x < 0 || p.y < 0 || p.x >= s.width || p.y >= s.height) continue;
-      const float mx = p.x < vp.x ? 2 * vp.x - p.x : p.x > vp.x + vp.w ? 2 * (vp.x + vp.w) - p.x : p.x;
-      const float my = p.y < vp.y ? 2 * vp.y - p.y : p.y > vp.y + vp.h ? 2 * (vp.y + vp.h) - p.y : p.y;
-      EXPECT_EQ(screen->at(int(p.x), int(p.y)), screen->at(int(mx), int(my))) << p.x << "," << p.y;
-    }
-    EXPECT_EQ(screen->at(int(vp.x) + 2, int(vp.y + vp.h / 2)), kRed);
-    if (vp.x >= 3) {
-      EXPECT_NE(screen->at(int(vp.x) - 3, int(vp.y + vp.h / 2)), kRed) << "the prop stays in the frame";
-    }
+    const float unit = vp.h / 10;
+    const float left = vp.x + vp.w / 2 - 3.75f * unit, right = vp.x + vp.w / 2 + 3.75f * unit;
+    const float top = vp.y + vp.h / 2 - 7 * unit, bottom = vp.y + vp.h / 2 + 7 * unit;
+    auto expected = [&](float x, float y) {
+      // Flipped: red falls to the right. Past the picture's edge, its edge texel.
+      const float u = std::clamp((right - x) / (right - left), 0.f, 1.f);
+      const float v = std::clamp((bottom - y) / (bottom - top), 0.f, 1.f);
+      return Rgba{uint8_t(u * 255), uint8_t(v * 255), 90, 255};
+    };
+    for (int y = 3; y < s.height; y += 37)
+      for (int x = 3; x < s.width; x += 37) {
+        const bool inFrame = x >= vp.x && x < vp.x + vp.w && y >= vp.y && y < vp.y + vp.h;
+        Rgba want = expected(float(x) + 0.5f, float(y) + 0.5f);
+        if (inFrame)  // under the faint white path
+          for (uint8_t* c : {&want.r, &want.g, &want.b}) *c = uint8_t(*c + (255 - *c) * 60 / 255);
+        ASSERT_TRUE(testing::near(screen->at(x, y), want, 6)) << x << "," << y;
+      }
     TearDown();
   }
 }

@@ -25,6 +25,7 @@ PictureFingerprint& PictureFingerprint::add(std::span<const DrawItem> items) {
     add(item.color);
     const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
     add(uint64_t(flipX) | uint64_t(flipY) << 1 | uint64_t(item.fillsScreen) << 2);
+    add(item.part);
   }
   return *this;
 }

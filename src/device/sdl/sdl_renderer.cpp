@@ -68,9 +68,7 @@ void SdlRenderer::drawItems(std::span<const DrawItem> items, const Rect& view, c
     if (!item.sprite || !item.sprite->texture) continue;
     const SDL_Rect* wanted = item.fillsScreen ? &whole : &framed;
     if (wanted != clip) SDL_RenderSetClipRect(&renderer_, clip = wanted);
-    const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
-    drawTexture(*item.sprite->texture, item.sprite->rect, toScreen * item.world * spriteToLocal(*item.sprite, flipX, flipY),
-                item.color, drawingScreen_);
+    drawTexture(*item.sprite->texture, drawnTexels(item), toScreen * drawnTexelsToWorld(item), item.color, drawingScreen_);
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
 }

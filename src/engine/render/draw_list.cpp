@@ -1,7 +1,10 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -38,9 +41,37 @@ bool overlapsView(const Affine2& toWorld, const Sprite& s, const Rect& view) {
   return b.x + b.w >= view.x && b.x <= view.x + view.w && b.y + b.h >= view.y && b.y <= view.y + view.h;
 }
 
-// Mirrors about the vertical line x = at, or the horizontal line y = at.
-Affine2 mirrorX(float at) { return {-1, 0, 0, 1, 2 * at, 0}; }
-Affine2 mirrorY(float at) { return {1, 0, 0, -1, 0, 2 * at}; }
+// One axis of a backdrop's continuation: its texels along the axis, from `first` (in texels of
+// the sprite's rectangle) `count` wide, and the world span they are stretched over.
+struct Stretch {
+  float first, count;
+  float from, to;  // world units; from == to leaves the axis as it is
+};
+
+// The axis's three pieces: the stretched edge texel before the picture, the picture itself, and
+// the one after. `scale` and `offset` are the axis's texel-to-world map (unturned); `size` is
+// the rectangle's size along it in texels; the view spans [view0, view1].
+std::array<std::optional<Stretch>, 3> stretches(float scale, float offset, float size, float view0, float view1) {
+  const float a = offset, b = offset + scale * size;
+  const float low = std::min(a, b), high = std::max(a, b);
+  // The texel at the low end of the world is the first one when the axis runs forwards.
+  const float lowTexel = scale > 0 ? 0 : size - 1, highTexel = scale > 0 ? size - 1 : 0;
+  std::array<std::optional<Stretch>, 3> out;
+  if (view0 < low) out[0] = Stretch{lowTexel, 1, view0, low + std::abs(scale)};
+  out[1] = Stretch{0, size, 0, 0};
+  if (view1 > high) out[2] = Stretch{highTexel, 1, high - std::abs(scale), view1};
+  return out;
+}
+
+// The world map that takes a texel's span [first, first + 1] (at `scale`, `offset`) onto
+// [from, to]; as it is for the picture itself.
+std::pair<float, float> stretchMap(const Stretch& s, float scale, float offset) {
+  if (s.from == s.to) return {1, 0};
+  const float t0 = offset + scale * s.first, t1 = offset + scale * (s.first + 1);
+  const float lo = std::min(t0, t1), hi = std::max(t0, t1);
+  const float k = (s.to - s.from) / (hi - lo);
+  return {k, s.from - lo * k};
+}
 
 }  // namespace
 
@@ -78,35 +109,50 @@ std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera
   return items;
 }
 
+Rect drawnTexels(const DrawItem& item) {
+  const Rect& r = item.sprite->rect;
+  if (!(item.part.w > 0 && item.part.h > 0)) return r;
+  return {r.x + item.part.x, r.y + item.part.y, item.part.w, item.part.h};
+}
+
+Affine2 drawnTexelsToWorld(const DrawItem& item) {
+  const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
+  const Affine2 whole = item.world * spriteToLocal(*item.sprite, flipX, flipY);
+  if (!(item.part.w > 0 && item.part.h > 0)) return whole;
+  return whole * Affine2{1, 0, 0, 1, item.part.x, item.part.y};
+}
+
 void continueBackdrops(std::vector<DrawItem>& items, const Rect& frame, const Rect& view) {
-  constexpr float kSlack = 0.02f;  // world units a backdrop may fall short of the frame's sides
+  constexpr float kSlack = 0.02f;  // world units a backdrop's edge may be off the frame's
   const int back = sortingLayerIndex(sortingLayers().front());
   std::vector<DrawItem> out;
   out.reserve(items.size());
   for (DrawItem& item : items) {
-    const Affine2 toWorld = item.world * spriteToLocal(*item.sprite, false, false);
+    const Affine2 toWorld = drawnTexelsToWorld(item);
     const bool unturned = toWorld.b == 0 && toWorld.c == 0;
     const Rect b = worldBox(toWorld, *item.sprite);
-    if (item.renderer->sortingLayer() != back || !unturned || b.x > frame.x + kSlack ||
-        b.x + b.w < frame.x + frame.w - kSlack) {
+    const bool reachesPast = b.x < frame.x - kSlack && b.y < frame.y - kSlack &&
+                             b.x + b.w > frame.x + frame.w + kSlack && b.y + b.h > frame.y + frame.h + kSlack;
+    if (item.renderer->sortingLayer() != back || !unturned || !reachesPast || item.part.w > 0) {
       out.push_back(item);
       continue;
     }
     item.fillsScreen = true;
     out.push_back(item);
-    // The backdrop and its mirrors tile the plane in steps of its own size; the copies that
-    // reach into the view, the nearest first along each axis.
-    const float left = b.x, right = b.x + b.w, bottom = b.y, top = b.y + b.h;
-    const Affine2 across[] = {Affine2{}, mirrorX(left), mirrorX(right)};
-    const Affine2 along[] = {Affine2{}, mirrorY(bottom), mirrorY(top)};
-    const bool reaches[] = {true, view.x < left, view.x + view.w > right};
-    const bool reachesY[] = {true, view.y < bottom, view.y + view.h > top};
+    const Rect& r = item.sprite->rect;
+    const auto across = stretches(toWorld.a, toWorld.tx, r.w, view.x, view.x + view.w);
+    const auto along = stretches(toWorld.d, toWorld.ty, r.h, view.y, view.y + view.h);
     for (int j = 0; j < 3; ++j)
       for (int i = 0; i < 3; ++i) {
-        if ((i == 0 && j == 0) || !reaches[i] || !reachesY[j]) continue;
-        DrawItem copy = item;
-        copy.world = along[j] * across[i] * item.world;
-        out.push_back(copy);
+        if ((i == 1 && j == 1) || !across[size_t(i)] || !along[size_t(j)]) continue;
+        const Stretch& sx = *across[size_t(i)];
+        const Stretch& sy = *along[size_t(j)];
+        const auto [kx, ox] = stretchMap(sx, toWorld.a, toWorld.tx);
+        const auto [ky, oy] = stretchMap(sy, toWorld.d, toWorld.ty);
+        DrawItem edge = item;
+        edge.part = {sx.first, sy.first, sx.count, sy.count};
+        edge.world = Affine2{kx, 0, 0, ky, ox, oy} * item.world;
+        out.push_back(edge);
       }
   }
   items = std::move(out);

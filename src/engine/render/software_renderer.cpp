@@ -63,9 +63,14 @@ void SoftwareRenderer::draw(std::span<const DrawItem> items, const Rect& view, C
     const Affine2 pixelFromWorld{sx, 0, 0, sy, -view.x * sx, -view.y * sy};
     for (const DrawItem& item : items) {
       if (!item.sprite) continue;
-      const bool flipX = item.renderer && item.renderer->flipX, flipY = item.renderer && item.renderer->flipY;
-      const Affine2 texelToPixel = pixelFromWorld * item.world * spriteToLocal(*item.sprite, flipX, flipY);
-      area = unite(area, rasterSprite(pixels, width, height, texelToPixel, *item.sprite, item.color));
+      const Affine2 texelToPixel = pixelFromWorld * drawnTexelsToWorld(item);
+      if (item.part.w > 0 && item.part.h > 0) {
+        Sprite part = *item.sprite;
+        part.rect = drawnTexels(item);
+        area = unite(area, rasterSprite(pixels, width, height, texelToPixel, part, item.color));
+      } else {
+        area = unite(area, rasterSprite(pixels, width, height, texelToPixel, *item.sprite, item.color));
+      }
     }
   }
   const DirtyRect changed = unite(cleared, area);
