@@ -8,7 +8,7 @@ Shapes that used to run just past the frame's edge (a floor, a rail) now run on 
 edge; where such a shape has a gradient in box units, box_linear keeps the gradient where the old
 box put it, so the frame looks exactly as it did."""
 
-from svgkit import Doc, path, stroke, f
+from svgkit import Doc, path, rect, stroke, f
 
 W, H = 600, 1000
 MX, MY = 75, 200  # margins on each side: 0.75 units left and right, 2 units above and below
@@ -102,3 +102,38 @@ def path_box(d):
         else:
             raise ValueError("path_box reads M, L, Q, T and Z only: " + cmd)
     return min(xs), min(ys), max(xs), max(ys)
+
+
+def plain_edge(doc, bottom, colour, width=10):
+    """A plain strip along the canvas's left, right and top edges down to `bottom`, for a tiled
+    wall: a wide screen stretches it into more plain wall in the tiles' own colour."""
+    for x in (LEFT, RIGHT - width):
+        doc.add(rect(x, TOP, width, bottom - TOP, colour))
+    doc.add(rect(LEFT, TOP, RIGHT - LEFT, width, colour))
+
+
+def board_on(doc, x0, y0, x1, y1, colour, width):
+    """A slanted floor board carried on, stopped short of the canvas's left and right edges so a
+    wide screen's stretch of the edge does not turn it into a streak."""
+    if not (LEFT + EDGE_CLEAR / 2 <= x0 <= RIGHT - EDGE_CLEAR / 2):
+        return
+    line_on(doc, x0, y0, *short_of_edge(x0, y0, x1, y1), colour, width)
+
+
+def short_of_edge(x0, y0, x1, y1):
+    """The end of the line from (x0, y0) towards (x1, y1), moved back to stay EDGE_CLEAR / 2
+    inside the canvas's left and right edges."""
+    for limit in (LEFT + EDGE_CLEAR / 2, RIGHT - EDGE_CLEAR / 2):
+        if (x1 - limit) * (x0 - limit) < 0:
+            t = (limit - x0) / (x1 - x0)
+            x1, y1 = limit, y0 + (y1 - y0) * t
+    return x1, y1
+
+
+def string_to_hook(doc, x0, y0, slope, side, colour, width):
+    """A string the frame cut at (x0, y0) carried on outwards (side -1 left, 1 right), rising
+    `slope` pixels a pixel, to a hook short of the canvas's plain edge."""
+    end = LEFT + EDGE_CLEAR + 4 if side < 0 else RIGHT - EDGE_CLEAR - 4
+    y1 = y0 - abs(end - x0) * slope
+    line_on(doc, x0, y0, end, y1, colour, width)
+    doc.add('<circle cx="%s" cy="%s" r="5" fill="#E9DCD4" %s/>' % (f(end), f(y1), stroke(3)))

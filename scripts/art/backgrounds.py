@@ -103,12 +103,12 @@ def select_char():
             doc.add(circle(x, y, 16, WHITE, alpha(0.28)))
     # the bunting's string runs on to the walls, with one more flag on each side
     for x_end, side in ((-10, -1), (610, 1)):
-        line_on(doc, x_end, 118, x_end + side * 90, 118 - 90 * 60 / 310, OUTLINE, 4)
-    for x, colour in ((-45, SUNNY), (645, PINK)):
+        backdrop.string_to_hook(doc, x_end, 118, 60 / 310, side, OUTLINE, 4)
+    for x, colour in ((-34, SUNNY), (634, PINK)):
         y = 118 - abs(x - (-10 if x < 0 else 610)) * 60 / 310
         doc.add(path("M %s %s L %s %s Q %s %s %s %s Q %s %s %s %s Z" % (
-            f(x - 22), f(y - 2), f(x + 22), f(y - 2), f(x + 6), f(y + 36), f(x), f(y + 52),
-            f(x - 6), f(y + 36), f(x - 22), f(y - 2)), colour, stroke(4)))
+            f(x - 17), f(y - 2), f(x + 17), f(y - 2), f(x + 5), f(y + 32), f(x), f(y + 46),
+            f(x - 5), f(y + 32), f(x - 17), f(y - 2)), colour, stroke(4)))
     props.bunting(doc, -10, 610, 118, 30, [CORAL, SUNNY, TEAL, PINK, GRAPE, MINT, CORAL, SUNNY, TEAL])
     # a round stage to stand on
     doc.add(ellipse(300, 905, 320, 120, doc.linear([(0, light(PEACH, 0.3)), (100, dark(PEACH, 0.12))]),
@@ -209,7 +209,7 @@ def floor_lines_on(doc, lines, colour, width, to_y=BOTTOM):
     """Floor boards that the frame cut at its foot, carried on down to to_y."""
     for x0, y0, x1, y1 in lines:
         bx, by = beyond(x0, y0, x1, y1, to_y)
-        line_on(doc, x1, y1, bx, by, colour, width)
+        backdrop.board_on(doc, x1, y1, bx, by, colour, width)
 
 
 def bubbles_beyond(doc, spots):
@@ -231,6 +231,7 @@ def bathroom():
     backdrop.tile_grid(doc, 0, 0, tile, range(-1, 9), range(-3, 11), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
     doc.add(rect(LEFT, TOP, WIDE, 800 - TOP, doc.radial_us([(0, WHITE, 0.35), (60, WHITE, 0.1), (100, WHITE, 0)],
                                                           300, 450, 420)))
+    backdrop.plain_edge(doc, 800, light(mix(SKY, MINT, 0.5), 0.2))
     bubbles_beyond(doc, ((150, -120, 22), (420, -60, 14), (560, -150, 18), (-35, 380, 13), (640, 600, 16)))
     doc.add(rect(0, 0, W, 800, WHITE))
     for row in range(11):
@@ -252,9 +253,8 @@ def bathroom():
     for x0, y0, x1, y1 in boards:
         doc.add(path("M %d %d L %d %d" % (x0, y0, x1, y1), "none", stroke(3, dark(PEACH, 0.12))))
     floor_lines_on(doc, boards, dark(PEACH, 0.12), 3)
-    for x0 in (-50, 650):
-        bx, by = beyond(x0, 806, x0 - 30, 1000, BOTTOM)
-        line_on(doc, x0, 806, bx, by, dark(PEACH, 0.12), 3)
+    bx, by = beyond(650, 806, 620, 1000, BOTTOM)  # one more board on the right; the left's would leave the canvas
+    line_on(doc, 650, 806, bx, by, dark(PEACH, 0.12), 3)
     doc.add(ellipse(300, 905, 230, 60, doc.linear([(0, light(PINK, 0.25)), (100, PINK)]), stroke(5)))
     doc.add(ellipse(300, 905, 196, 44, "none", stroke(4, WHITE) + ' stroke-dasharray="2 14"'))
     # shelf with a duck and a bottle on the left, a towel on the right
@@ -430,12 +430,14 @@ def stage():
                  box_linear(doc, [(0, light(PEACH, 0.1)), (100, dark(PEACH, 0.12))], (-10, 790, 610, 1010)), stroke(5)))
     boards = [(300 + (x - 300) * 0.55, 790, x, 1000) for x in range(-200, 800, 80)]
     for x0, y0, x1, y1 in boards:
-        doc.add(path("M %d 790 L %d 1000" % (x0, x1), "none", stroke(3, dark(PEACH, 0.18))))
+        # the outer boards stop short of the canvas's edge (outside the frame, as before)
+        ex, ey = backdrop.short_of_edge(int(x0), y0, x1, y1)
+        doc.add(path("M %d 790 L %s %s" % (x0, f(ex), f(ey)), "none", stroke(3, dark(PEACH, 0.18))))
     floor_lines_on(doc, [(int(x0), y0, x1, y1) for x0, y0, x1, y1 in boards], dark(PEACH, 0.18), 3, 1070)
     for x in (-280, 880):
         x0 = 300 + (x - 300) * 0.55
         bx, by = beyond(x0, 790, x, 1000, 1070)
-        line_on(doc, x0, 790, bx, by, dark(PEACH, 0.18), 3)
+        backdrop.board_on(doc, x0, 790, bx, by, dark(PEACH, 0.18), 3)
     doc.add(ellipse(300, 880, 250, 66, WHITE, alpha(0.35)))
     doc.add(ellipse(300, 880, 180, 44, WHITE, alpha(0.3)))
     # below the frame: the stage's front edge with footlights
@@ -480,8 +482,8 @@ def stage():
          + scallops + " Q %s 160 %s 110 Z" % (f(610 - 6 * step - half), f(left_end)))
     doc.add(path(d, box_linear(doc, [(0, pelmet_top), (100, light(GRAPE, 0.15))], path_box(frame_d)), stroke(5)))
     doc.add(path("M 0 150 Q 150 210 300 160 Q 450 210 600 150", "none", stroke(4)))
-    line_on(doc, 0, 150, LEFT - 10, 116, OUTLINE, 4)
-    line_on(doc, W, 150, RIGHT + 10, 116, OUTLINE, 4)
+    backdrop.string_to_hook(doc, 0, 150, 0.4, -1, OUTLINE, 4)
+    backdrop.string_to_hook(doc, W, 150, 0.4, 1, OUTLINE, 4)
 
     def bulb(x, y, c):
         doc.add(circle(x, y + 16, 26, light(c, 0.3), alpha(0.35)))

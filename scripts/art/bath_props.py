@@ -64,6 +64,7 @@ def bath_sink():
     doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 780 - backdrop.TOP, WHITE))
     backdrop.tile_grid(doc, 0, 0, 60, range(-2, 12), range(-4, 13), wall_tile, lambda c, r: 0 <= c < 10 and r >= 0)
     doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 780 - backdrop.TOP, vignette()))
+    backdrop.plain_edge(doc, 780, light(mix(MINT, SKY, 0.4), 0.2))
     for x, y, r in ((130, -110, 20), (470, -150, 14), (360, -40, 11), (-35, 300, 13), (640, 200, 15)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, 780, WHITE))
@@ -119,6 +120,7 @@ def bath_tub():
     doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 1000 - backdrop.TOP, WHITE))
     backdrop.tile_grid(doc, 0, 0, 75, range(-1, 9), range(-3, 10), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
     doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 700 - backdrop.TOP, vignette()))
+    backdrop.plain_edge(doc, 700, light(mix(SKY, LILAC, 0.4), 0.2))
     for x, y, r in ((120, -60, 16), (330, -140, 22), (520, -80, 12), (-38, 420, 12), (640, 300, 14)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, H, WHITE))

@@ -43,6 +43,7 @@ def shower_bg():
     backdrop.tile_grid(doc, 0, 0, tile, range(-2, 12), range(-4, 14), wall_tile,
                        lambda c, r: 0 <= c < 10 and r >= 0)
     doc.add(rect(left, top, right - left, 840 - top, vignette()))
+    backdrop.plain_edge(doc, 840, light(mix(MINT, SKY, 0.5), 0.2))
     for x, y, r in ((240, -130, 18), (420, -60, 12), (90, -40, 10), (640, 380, 14)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, 840, WHITE))

@@ -323,9 +323,9 @@ def _floor(doc, floor, rug, rug_edge):
     for x0, y0, x1, y1 in boards:
         doc.add(path("M %d %d L %d %d" % (x0, y0, x1, y1), "none", stroke(3, dark(floor, 0.12))))
     for x0, y0, x1, y1 in boards:
-        backdrop.line_on(doc, x1, y1, *backdrop.beyond(x0, y0, x1, y1, backdrop.BOTTOM), dark(floor, 0.12), 3)
-    for x0 in (-50, 650):
-        backdrop.line_on(doc, x0, 806, *backdrop.beyond(x0, 806, x0 - 30, 1000, backdrop.BOTTOM), dark(floor, 0.12), 3)
+        backdrop.board_on(doc, x1, y1, *backdrop.beyond(x0, y0, x1, y1, backdrop.BOTTOM), dark(floor, 0.12), 3)
+    # one more board on the right; the left's would leave the canvas
+    backdrop.line_on(doc, 650, 806, *backdrop.beyond(650, 806, 620, 1000, backdrop.BOTTOM), dark(floor, 0.12), 3)
     doc.add(ellipse(300, 905, 240, 64, doc.linear([(0, light(rug, 0.3)), (100, rug)]), stroke(5)))
     doc.add(ellipse(300, 905, 200, 46, "none", stroke(4, rug_edge) + ' stroke-dasharray="2 14"'))
 
@@ -360,15 +360,15 @@ def vanity_room():
     doc.add(rect(0, 0, 600, 800, vignette()))
     # heart garland across the top (below the banner strip), its string running on to the walls
     doc.add(path("M -10 130 Q 300 210 610 130", "none", stroke(4)))
-    backdrop.line_on(doc, -10, 130, -90, 130 - 80 * 80 / 310, OUTLINE, 4)
-    backdrop.line_on(doc, 610, 130, 690, 130 - 80 * 80 / 310, OUTLINE, 4)
+    backdrop.string_to_hook(doc, -10, 130, 80 / 310, -1, OUTLINE, 4)
+    backdrop.string_to_hook(doc, 610, 130, 80 / 310, 1, OUTLINE, 4)
     for i in range(9):
         t = (i + 0.5) / 9
         x = -10 + 620 * t
         y = 130 + 80 * 4 * t * (1 - t) * 0.5 + 6
         doc.add(path(heart_path(x, y + 14, 14), (PINK, LILAC, SUNNY)[i % 3], stroke(3)))
-    for x, c in ((-46, SUNNY), (646, PINK)):
-        y = 130 - 36 * 80 / 310 + 6
+    for x, c in ((-38, SUNNY), (638, PINK)):
+        y = 130 - 28 * 80 / 310 + 6
         doc.add(path(heart_path(x, y + 14, 14), c, stroke(3)))
     # the round mirror, top left, with a shine
     doc.add(circle(110, 330, 82, doc.lit(light(LILAC, 0.2), 110, 330, 82), stroke(6)))
@@ -409,6 +409,7 @@ def spa_room():
     doc.add(rect(backdrop.LEFT, backdrop.TOP, width, 800 - backdrop.TOP, WHITE))
     backdrop.tile_grid(doc, 0, 0, tile, range(-1, 9), range(-3, 11), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
     doc.add(rect(backdrop.LEFT, backdrop.TOP, width, 800 - backdrop.TOP, vignette()))
+    backdrop.plain_edge(doc, 800, light(MINT, 0.3))
     for x, y, r in ((140, -120, 18), (380, -60, 12), (540, -150, 16), (-36, 250, 12), (640, 520, 13)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, 600, 800, WHITE))
