@@ -8,7 +8,9 @@ Shapes that used to run just past the frame's edge (a floor, a rail) now run on 
 edge; where such a shape has a gradient in box units, box_linear keeps the gradient where the old
 box put it, so the frame looks exactly as it did."""
 
-from svgkit import Doc, path, rect, stroke, f
+import math
+
+from svgkit import Doc, path, rect, stroke, light, f, WHITE
 
 W, H = 600, 1000
 MX, MY = 75, 200  # margins on each side: 0.75 units left and right, 2 units above and below
@@ -137,3 +139,27 @@ def string_to_hook(doc, x0, y0, slope, side, colour, width):
     y1 = y0 - abs(end - x0) * slope
     line_on(doc, x0, y0, end, y1, colour, width)
     doc.add('<circle cx="%s" cy="%s" r="5" fill="#E9DCD4" %s/>' % (f(end), f(y1), stroke(3)))
+
+
+def tiles_beyond(doc, size, bottom, colour_at, rx, lift=0.3, clip=True, vignette=None, edge=None, white_to=None):
+    """A tiled wall from the canvas's top down to `bottom`, carried on around the frame's own
+    tiles (the frame draws those itself, over this): white grout behind (down to white_to), the
+    tiles whose colour colour_at(col, row) gives, the wall's soft vignette (a fill) over them,
+    and the plain strip at the canvas's edge in the colour `edge`. `lift` shades each tile
+    lighter at its top left (None: flat); `clip` cuts the last row at `bottom`."""
+    grout = 4
+    doc.add(rect(LEFT, TOP, RIGHT - LEFT, (white_to or bottom) - TOP, WHITE))
+
+    def tile(x, y, col, row):
+        colour = colour_at(col, row)
+        fill = colour if lift is None else doc.linear([(0, light(colour, lift)), (100, colour)], 0, 0, 100, 100)
+        h = (min(size, bottom - y) if clip else size) - grout
+        doc.add(rect(x + grout / 2, y + grout / 2, size - grout, h, fill, rx))
+
+    frame_cols = W // size
+    tile_grid(doc, 0, 0, size, range(LEFT // size, math.ceil(RIGHT / size)), range(TOP // size, math.ceil(bottom / size)),
+              tile, lambda c, r: 0 <= c < frame_cols and r >= 0)
+    if vignette:
+        doc.add(rect(LEFT, TOP, RIGHT - LEFT, bottom - TOP, vignette()))
+    if edge:
+        plain_edge(doc, bottom, edge)

@@ -221,17 +221,11 @@ def bathroom():
     doc = canvas()
     tile, grout = 75, 4
 
-    def wall_tile(x, y, col, row):
-        colour = SKY if (row + col) % 2 == 0 else MINT
-        doc.add(rect(x + grout / 2, y + grout / 2, tile - grout, tile - grout,
-                     doc.linear([(0, light(colour, 0.25)), (100, colour)], 0, 0, 100, 100), 10))
-
     # the tiled wall carried on above and beside the frame
-    doc.add(rect(LEFT, TOP, WIDE, 800 - TOP, WHITE))
-    backdrop.tile_grid(doc, 0, 0, tile, range(-1, 9), range(-3, 11), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
-    doc.add(rect(LEFT, TOP, WIDE, 800 - TOP, doc.radial_us([(0, WHITE, 0.35), (60, WHITE, 0.1), (100, WHITE, 0)],
-                                                          300, 450, 420)))
-    backdrop.plain_edge(doc, 800, light(mix(SKY, MINT, 0.5), 0.2))
+    backdrop.tiles_beyond(doc, tile, 800, lambda c, r: SKY if (r + c) % 2 == 0 else MINT, 10, lift=0.25, clip=False,
+                          vignette=lambda: doc.radial_us([(0, WHITE, 0.35), (60, WHITE, 0.1), (100, WHITE, 0)],
+                                                         300, 450, 420),
+                          edge=light(mix(SKY, MINT, 0.5), 0.2))
     bubbles_beyond(doc, ((150, -120, 22), (420, -60, 14), (560, -150, 18), (-35, 380, 13), (640, 600, 16)))
     doc.add(rect(0, 0, W, 800, WHITE))
     for row in range(11):

@@ -54,17 +54,9 @@ def bath_sink():
     on around the frame (backdrop.py)."""
     doc = backdrop.canvas()
     sink_tiles = (MINT, light(SKY, 0.15), MINT, light(MINT, 0.4))
-
-    def wall_tile(x, y, col, row):
-        colour = sink_tiles[(row + col) % len(sink_tiles)]
-        doc.add(rect(x + 2, y + 2, 56, min(60, 780 - y) - 4,
-                     doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), 8))
-
     vignette = lambda: doc.radial_us([(0, WHITE, 0.45), (55, WHITE, 0.15), (100, WHITE, 0)], 300, 420, 430)
-    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 780 - backdrop.TOP, WHITE))
-    backdrop.tile_grid(doc, 0, 0, 60, range(-2, 12), range(-4, 13), wall_tile, lambda c, r: 0 <= c < 10 and r >= 0)
-    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 780 - backdrop.TOP, vignette()))
-    backdrop.plain_edge(doc, 780, light(mix(MINT, SKY, 0.4), 0.2))
+    backdrop.tiles_beyond(doc, 60, 780, lambda c, r: sink_tiles[(r + c) % len(sink_tiles)], 8, vignette=vignette,
+                          edge=light(mix(MINT, SKY, 0.4), 0.2))
     for x, y, r in ((130, -110, 20), (470, -150, 14), (360, -40, 11), (-35, 300, 13), (640, 200, 15)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, 780, WHITE))
@@ -110,17 +102,9 @@ def bath_tub():
     tiled ledge."""
     doc = backdrop.canvas()
     tub_tiles = (SKY, light(LILAC, 0.2))
-
-    def wall_tile(x, y, col, row):
-        colour = tub_tiles[(row + col) % 2]
-        doc.add(rect(x + 2, y + 2, 71, min(75, 700 - y) - 4,
-                     doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), 12))
-
     vignette = lambda: doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 380, 420)
-    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 1000 - backdrop.TOP, WHITE))
-    backdrop.tile_grid(doc, 0, 0, 75, range(-1, 9), range(-3, 10), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
-    doc.add(rect(backdrop.LEFT, backdrop.TOP, backdrop.RIGHT - backdrop.LEFT, 700 - backdrop.TOP, vignette()))
-    backdrop.plain_edge(doc, 700, light(mix(SKY, LILAC, 0.4), 0.2))
+    backdrop.tiles_beyond(doc, 75, 700, lambda c, r: tub_tiles[(r + c) % 2], 12, vignette=vignette,
+                          edge=light(mix(SKY, LILAC, 0.4), 0.2), white_to=1000)
     for x, y, r in ((120, -60, 16), (330, -140, 22), (520, -80, 12), (-38, 420, 12), (640, 300, 14)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, H, WHITE))

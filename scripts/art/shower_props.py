@@ -32,18 +32,10 @@ def shower_bg():
     left, top, right, bottom = backdrop.LEFT, backdrop.TOP, backdrop.RIGHT, backdrop.BOTTOM
     wide = right - left + 20
 
-    def wall_tile(x, y, col, row):
-        colour = MINT if (row // 2 + col // 2) % 2 == 0 else light(SKY, 0.1)
-        doc.add(rect(x + grout / 2, y + grout / 2, tile - grout, tile - grout,
-                     doc.linear([(0, light(colour, 0.3)), (100, colour)], 0, 0, 100, 100), 8))
-
     vignette = lambda: doc.radial_us([(0, WHITE, 0.4), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 420, 440)
     # the tiled corner carried on around the frame
-    doc.add(rect(left, top, right - left, 840 - top, WHITE))
-    backdrop.tile_grid(doc, 0, 0, tile, range(-2, 12), range(-4, 14), wall_tile,
-                       lambda c, r: 0 <= c < 10 and r >= 0)
-    doc.add(rect(left, top, right - left, 840 - top, vignette()))
-    backdrop.plain_edge(doc, 840, light(mix(MINT, SKY, 0.5), 0.2))
+    backdrop.tiles_beyond(doc, tile, 840, lambda c, r: MINT if (r // 2 + c // 2) % 2 == 0 else light(SKY, 0.1), 8,
+                          clip=False, vignette=vignette, edge=light(mix(MINT, SKY, 0.5), 0.2))
     for x, y, r in ((240, -130, 18), (420, -60, 12), (90, -40, 10), (640, 380, 14)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, W, 840, WHITE))

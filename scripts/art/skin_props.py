@@ -400,16 +400,9 @@ def spa_room():
     doc = backdrop.canvas()
     tile = 75
 
-    def wall_tile(x, y, col, row):
-        colour = MINT if (row + col) % 2 == 0 else light(MINT, 0.45)
-        doc.add(rect(x + 2, y + 2, tile - 4, tile - 4, colour, 10))
-
     vignette = lambda: doc.radial_us([(0, WHITE, 0.45), (60, WHITE, 0.12), (100, WHITE, 0)], 300, 450, 420)
-    width = backdrop.RIGHT - backdrop.LEFT
-    doc.add(rect(backdrop.LEFT, backdrop.TOP, width, 800 - backdrop.TOP, WHITE))
-    backdrop.tile_grid(doc, 0, 0, tile, range(-1, 9), range(-3, 11), wall_tile, lambda c, r: 0 <= c < 8 and r >= 0)
-    doc.add(rect(backdrop.LEFT, backdrop.TOP, width, 800 - backdrop.TOP, vignette()))
-    backdrop.plain_edge(doc, 800, light(MINT, 0.3))
+    backdrop.tiles_beyond(doc, tile, 800, lambda c, r: MINT if (r + c) % 2 == 0 else light(MINT, 0.45), 10, lift=None,
+                          clip=False, vignette=vignette, edge=light(MINT, 0.3))
     for x, y, r in ((140, -120, 18), (380, -60, 12), (540, -150, 16), (-36, 250, 12), (640, 520, 13)):
         props.bubble(doc, x, y, r)
     doc.add(rect(0, 0, 600, 800, WHITE))
