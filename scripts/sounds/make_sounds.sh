@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Makes every sound under data/sounds/ from the recipes below (sox, espeak-ng and festival).
+# Makes every sound under data/sounds/ from the recipes below (sox, and SVOX Pico for the voice).
 # Effects: mono 44.1 kHz WAV, under a second, peaks at -3 dB, a few ms of fade at both ends.
 # Music: mono 22.05 kHz Ogg loops in a major pentatonic scale, quieter than the effects.
-# Voice: espeak-ng, higher and slower than its default, as Ogg.
+# Voice: the baby's lines in each language of data/texts.json that Pico speaks, and its wordless
+# sounds, all in one voice: Pico's female voice raised and slowed alike, mono 22.05 kHz Ogg.
+# Generating needs sox, libsox-fmt-all and libttspico-utils (Debian non-free); playing needs none.
 # Usage: scripts/sounds/make_sounds.sh [out_dir]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -145,17 +147,6 @@ finish "$tmp/poof.wav" "$out/poof.wav"
 "${SOX[@]}" -m -v 0.5 "$tmp/sq1.wav" -v 0.35 "$tmp/sq2.wav" "$tmp/squish.wav"
 finish "$tmp/squish.wav" "$out/squish.wav"
 
-# Voice lines of the skin scenes: festival's HTS voice, warmer and a touch slower.
-say_hts() { # out words
-  echo "$2" | text2wave -eval "(voice_cmu_us_slt_arctic_hts)" -o "$tmp/hts.wav"
-  "${SOX[@]}" "$tmp/hts.wav" -r $RATE -c 1 "$tmp/hts2.wav" pitch 200 tempo 0.95 highpass 90 lowpass 7500 pad 0.03 0.08
-  "${SOX[@]}" "$tmp/hts2.wav" -C 3 "$1" fade q 0.005 -0 0.02 norm "$PEAK"
-}
-say_hts "$out/voice_skin_care.ogg" "Let's care for your skin!"
-say_hts "$out/voice_so_soft.ogg" "So soft!"
-say_hts "$out/voice_creams.ogg" "Creamy time!"
-say_hts "$out/voice_all_fresh.ogg" "All fresh!"
-
 # ---- music: each voice is a run of notes whose lengths add up to the loop exactly ----
 # voice out beat_seconds rate sound note:beats ...   (sound: bell or pad; note "R" rests)
 voice() {
@@ -215,17 +206,6 @@ voice "$tmp/intro_pad.wav" 2.0 $RATE pad C4:1
 "${SOX[@]}" -m -v 0.6 "$tmp/intro_mel.wav" -v 0.2 "$tmp/intro_pad.wav" -v 0.15 "$tmp/intro_p2.wav" "$tmp/intro.wav"
 "${SOX[@]}" "$tmp/intro.wav" -C 3 "$out/intro.ogg" fade q 0.005 -0 0.2 norm "$PEAK"
 
-# ---- voice lines: friendly, higher and slower than espeak-ng's default ----
-say() { # out words
-  espeak-ng -v en-us+f2 -s 130 -p 70 --stdout "$2" > "$tmp/say.wav"
-  "${SOX[@]}" "$tmp/say.wav" -r $RATE -c 1 "$tmp/say2.wav" highpass 90 lowpass 7000 pad 0.03 0.08
-  "${SOX[@]}" "$tmp/say2.wav" -C 3 "$1" fade q 0.005 -0 0.02 norm "$PEAK"
-}
-say "$out/praise.ogg" "Great job!"
-say "$out/voice_lets_brush.ogg" "Let's brush!"
-say "$out/voice_all_clean.ogg" "All clean!"
-say "$out/voice_so_pretty.ogg" "So pretty!"
-
 # ---- snack and shower ----
 # A sip through a straw: a soft slurp, a gulp and a breath, so the drinking loop does not rattle.
 "${SOX[@]}" -n -r $RATE -c 1 "$tmp/sl.wav" synth 0.22 pinknoise band 1800 900 tremolo 30 60 fade q 0.03 0.22 0.08
@@ -247,14 +227,7 @@ finish "$tmp/squirt.wav" "$out/shower_squirt.wav"
 "${SOX[@]}" -m -v 0.55 "$tmp/sp1.wav" -v 0.2 "$tmp/sp2.wav" "$tmp/spray.wav" fade q 0.05 0.9 0.05
 finish "$tmp/spray.wav" "$out/shower_spray.wav"
 
-# Voice lines of these scenes, in the same festival voice (say_hts above).
-say_hts "$out/voice_snack_time.ogg" "Snack time!"
-say_hts "$out/voice_yummy.ogg" "Yummy!"
-say_hts "$out/voice_shower_time.ogg" "Shower time!"
-say_hts "$out/voice_rinse.ogg" "Now rinse off the bubbles!"
-say_hts "$out/voice_squeaky_clean.ogg" "Squeaky clean!"
-
-# ---- bath time: shampoo, lather, the hand shower, the comb, and their voice lines ----
+# ---- bath time: shampoo, lather, the hand shower, the comb ----
 # The shampoo's squirt: a short wet squelch falling in pitch.
 "${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq1.wav" synth 0.22 brownnoise lowpass 900 tremolo 30 60 fade q 0.004 0.22 0.12
 "${SOX[@]}" -n -r $RATE -c 1 "$tmp/sq2.wav" synth 0.18 sine 700:220 fade q 0.004 0.18 0.1
@@ -281,22 +254,59 @@ done
 "${SOX[@]}" -m -v 0.5 "$tmp/zp0.wav" -v 0.45 "$tmp/zp1.wav" -v 0.4 "$tmp/zp2.wav" "$tmp/comb.wav"
 finish "$tmp/comb.wav" "$out/bath_comb.wav"
 
-# Voice lines of the bath scenes.
-say_hts "$out/voice_wash_face.ogg" "Let's wash your face!"
-say_hts "$out/voice_wash_hair.ogg" "Let's wash your hair!"
-say_hts "$out/voice_so_fresh.ogg" "So fresh and clean!"
-
 # ---- the level map: a locked level's soft "not yet", two muted bell notes falling ----
 jingle "$tmp/lk.wav" 0.16 0.34 A4 E4
 "${SOX[@]}" "$tmp/lk.wav" "$tmp/lk_soft.wav" lowpass 1600
 finish "$tmp/lk_soft.wav" "$out/locked.wav"
 
+# ---- the baby's voice: one voice for every line in every language ----
+# SVOX Pico's voices are the most natural Debian has for English, Spanish and French alike (espeak-ng's
+# are formant voices; festival has none for Spanish or French), so every language gets the same voice,
+# made childlike the same way: Pico raises the pitch and slows down, and sox lifts the whole voice a
+# little (a shorter voice than a grown-up's) and trims the silence Pico leaves around the words.
+# The words are the "voice.<line>" texts of data/texts.json; data/sounds/voice/lines.json names the
+# clip each line stands for and its wordless sound, which a language without the line plays instead.
+VOICE_RATE=22050
+VOICE_PITCH=140  # Pico's pitch, percent of its own
+VOICE_SPEED=85   # Pico's speed, percent of its own
+VOICE_LIFT=150   # cents the whole voice goes up after
+pico_language() { case $1 in en) echo en-US ;; es) echo es-ES ;; fr) echo fr-FR ;; *) echo "" ;; esac; }
+say() { # language out words (as Pico reads them: plain apostrophes and spaces, markup escaped)
+  pico2wave -l "$(pico_language "$1")" -w "$tmp/pico.wav" \
+    "<pitch level='$VOICE_PITCH'><speed level='$VOICE_SPEED'>$3</speed></pitch>"
+  "${SOX[@]}" "$tmp/pico.wav" -c 1 "$tmp/voice.wav" silence 1 0.01 -50d reverse silence 1 0.01 -50d reverse \
+    pitch "$VOICE_LIFT" highpass 100 lowpass 7000 rate "$VOICE_RATE" pad 0.03 0.08
+  mkdir -p "$(dirname "$2")"
+  "${SOX[@]}" "$tmp/voice.wav" -C 3 "$2" fade q 0.005 -0 0.02 norm "$PEAK"
+}
+# Wordless sounds, in English spelling (what Pico reads them as matters, not the language).
+say en "$out/voice/wordless/yay.ogg" "Yay!"
+say en "$out/voice/wordless/mmm.ogg" "Mmm!"
+say en "$out/voice/wordless/giggle.ogg" "Hee hee hee!"
+# Every line in every language Pico speaks: "language<TAB>line<TAB>words" from the texts, the
+# words with typographic apostrophes and no-break spaces made plain and markup characters escaped.
+while IFS=$'\t' read -r language line words; do
+  if [ -z "$(pico_language "$language")" ]; then
+    echo "no voice for \"$language\": its lines are wordless"; continue
+  fi
+  say "$language" "$out/voice/$language/$line.ogg" "$words"
+done < <(python3 - "$root/data/texts.json" <<'PY'
+import json, sys
+for language, texts in json.load(open(sys.argv[1], encoding="utf-8")).items():
+    for key, words in texts.items():
+        if key.startswith("voice."):
+            words = words.replace("\u2019", "'").replace("\u00a0", " ")
+            words = words.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+            print(f"{language}\t{key[len('voice.'):]}\t{words}")
+PY
+)
+
 # ---- report lengths and peaks; effects must stay under a second ----
 status=0
-for f in "$out"/*.wav "$out"/*.ogg; do
+for f in "$out"/*.wav "$out"/*.ogg "$out"/voice/*/*.ogg; do
   len=$(soxi -D "$f")
   peak=$(sox "$f" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')
-  printf '%-24s %6.2f s  peak %6s dB\n' "$(basename "$f")" "$len" "$peak"
+  printf '%-24s %6.2f s  peak %6s dB\n' "${f#"$out"/}" "$len" "$peak"
   case $(basename "$f") in
     fanfare.wav|*.ogg) ;;
     *.wav) awk -v l="$len" 'BEGIN{exit !(l >= 1.0)}' && { echo "  too long for an effect"; status=1; } ;;

@@ -1,7 +1,7 @@
 #pragma once
 // A narrated popup: after a delay the speaking mouth shows while one or two voice clips play;
 // then the mouth stops and the receiver is shown and sent a message. With sound off the same
-// timing runs silently.
+// timing runs silently. A line the player's language says longer than its wait is waited for.
 #include <memory>
 #include <string>
 
@@ -31,6 +31,7 @@ class ShowPopup : public Component {
   void PlayAudio();
   void PlayAudio2();
   void ClosePopup();
+  float untilSaid(const std::shared_ptr<AudioClip>& clip, float wait);
 };
 
 }  // namespace pimble

@@ -103,7 +103,8 @@ struct PopupScene : InteractionScene {
   Object* mouth;
   Object* receiver;
   Probe* probe;
-  PopupScene(bool secondClip, const std::string& mess) {
+  // The clips say their words in `says` seconds.
+  PopupScene(bool secondClip, const std::string& mess, float says = 1) {
     mouth = &plain("Mouth", false);
     receiver = &plain("Next", false);
     probe = &receiver->addComponent<Probe>();
@@ -111,8 +112,8 @@ struct PopupScene : InteractionScene {
     o->addComponent<AudioSource>();
     popup = &o->addComponent<ShowPopup>();
     popup->timeDelayPlaySound = 1;
-    popup->audio_popup = clip("sounds/voice1.wav");
-    if (secondClip) popup->audio_popup2 = clip("sounds/voice2.wav");
+    popup->audio_popup = clip("sounds/voice1.wav", says);
+    if (secondClip) popup->audio_popup2 = clip("sounds/voice2.wav", says);
     popup->time = 2;
     popup->time2 = 1.5f;
     popup->OJReceiveMess = receiver;
@@ -128,15 +129,19 @@ TEST(ShowPopup, NarrationTimingRunsTheSameWithSoundOff) {
     bool secondClip, soundOff;
     double ends;
     std::vector<std::string> sounds;
+    float says = 1;
   };
   const Case cases[] = {
       {"one clip", false, false, 3, {"Popup:sounds/voice1.wav"}},
       {"two clips", true, false, 4.5, {"Popup:sounds/voice1.wav", "Popup:sounds/voice2.wav"}},
       {"two clips, sound off", true, true, 4.5, {}},
+      // lines said longer than their waits (2 s, 1.5 s) are never cut off, with sound or without
+      {"two long lines", true, false, 7, {"Popup:sounds/voice1.wav", "Popup:sounds/voice2.wav"}, 3},
+      {"two long lines, sound off", true, true, 7, {}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PopupScene s(c.secondClip, "Bump");
+    PopupScene s(c.secondClip, "Bump", c.says);
     if (c.soundOff) s.soundOff();
     s.run(0.95);
     EXPECT_FALSE(s.mouth->activeSelf());

@@ -7,6 +7,8 @@
 #include "engine/animation/animation_data.h"
 #include "engine/audio/audio.h"
 #include "engine/media/audio_clip_length.h"
+#include "engine/assets/voice_lines.h"
+#include "engine/core/text_table.h"
 #include "engine/scene/field_traits.h"
 #include "engine/media/font.h"
 #include "engine/core/json_file.h"
@@ -200,6 +202,15 @@ std::shared_ptr<Sprite> AssetLibrary::sprite(const json& ref, std::string& error
 std::shared_ptr<AudioClip> AssetLibrary::clip(const std::string& path, std::string& error) {
   if (error = checkAssetPath(path, "sound"); !error.empty()) return nullptr;
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  if (!voiceLines_) voiceLines_ = VoiceLines::read(dataDir_, voiceLinesError_);
+  if (const VoiceLine* line = voiceLines_->find(path)) return lineClip(path, *line, error);
+  std::shared_ptr<AudioClip> c = fileClip(path, error);
+  if (!c && !voiceLinesError_.empty()) error += " (the voice lines are unknown: " + voiceLinesError_ + ")";
+  return c;
+}
+
+std::shared_ptr<AudioClip> AssetLibrary::fileClip(const std::string& path, std::string& error) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   const std::string file = fileFor(path);
   if (!isFile(file)) {
     error = "missing sound file \"" + path + "\"";
@@ -215,6 +226,27 @@ std::shared_ptr<AudioClip> AssetLibrary::clip(const std::string& path, std::stri
   c->name = path;
   c->path = file;
   c->length = length;
+  clips_[path] = c;
+  return c;
+}
+
+std::shared_ptr<AudioClip> AssetLibrary::lineClip(const std::string& path, const VoiceLine& line, std::string& error) {
+  // Whatever of the line is there to play: the data check names every take and sound it lacks.
+  auto c = std::make_shared<AudioClip>();
+  c->name = path;
+  std::string skipped;
+  for (const std::string& language : VoiceLines::takeLanguages(dataDir_))
+    if (auto take = fileClip(VoiceLines::takePath(language, line.line), skipped)) c->takes[language] = take;
+  if (!line.wordless.empty()) c->wordless = fileClip(VoiceLines::wordlessPath(line.wordless), skipped);
+  std::shared_ptr<const AudioClip> reference = c->wordless;
+  if (auto english = c->takes.find(TextTable::kReference); english != c->takes.end()) reference = english->second;
+  if (!reference && !c->takes.empty()) reference = c->takes.begin()->second;
+  if (!reference) {
+    error = "voice line \"" + path + "\" (\"" + line.line + "\") has no take and no wordless sound under sounds/voice/";
+    return nullptr;
+  }
+  c->path = reference->path;
+  c->length = reference->length;
   clips_[path] = c;
   return c;
 }

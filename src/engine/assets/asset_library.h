@@ -11,11 +11,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/assets/voice_lines.h"
 
 namespace pimble {
 
@@ -55,6 +58,8 @@ class AssetLibrary {
   // "art/duck.png", or {"texture": "art/sheet.png", "rect": [x, y, w, h], "pivot": [px, py],
   // "pixelsPerUnit": 100} with all but "texture" optional (rect in pixels from the bottom-left).
   std::shared_ptr<Sprite> sprite(const nlohmann::json& ref, std::string& error);
+  // A path data/sounds/voice/lines.json declares a line gives the line with its takes in every
+  // language (see voice_lines.h); `takeIn` picks the one a player hears.
   std::shared_ptr<AudioClip> clip(const std::string& path, std::string& error);
   std::shared_ptr<AnimatorController> controller(const std::string& path, std::string& error);
   // "fonts/DejaVuSans.ttf"; a font that fails to open keeps failing with the same error.
@@ -84,6 +89,8 @@ class AssetLibrary {
   };
   std::string fileFor(const std::string& relative) const { return dataDir_ + "/" + relative; }
   std::string templateFile(const std::string& name) const;
+  std::shared_ptr<AudioClip> fileClip(const std::string& path, std::string& error);
+  std::shared_ptr<AudioClip> lineClip(const std::string& path, const VoiceLine& line, std::string& error);
 
   std::string dataDir_;
   std::map<std::string, ImageDecoder> decoders_;
@@ -102,6 +109,8 @@ class AssetLibrary {
   uint64_t asked_ = 0;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;  // by the reference's JSON text
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  std::optional<VoiceLines> voiceLines_;  // read with the first clip
+  std::string voiceLinesError_;
   std::map<std::string, std::shared_ptr<AnimatorController>> controllers_;
   std::map<const Engine*, std::map<std::string, TemplateEntry>> templates_;
   std::map<std::string, std::shared_ptr<const nlohmann::json>> pieces_;

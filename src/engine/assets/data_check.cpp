@@ -12,6 +12,7 @@
 #include "engine/scene/registry.h"
 #include "engine/assets/scene_loader.h"
 #include "engine/assets/scene_paths.h"
+#include "engine/assets/voice_lines.h"
 #include "engine/core/text_table.h"
 
 namespace pimble {
@@ -77,6 +78,9 @@ std::vector<std::string> checkData(AssetLibrary& assets, const Registry& registr
     for (const auto& [language, key] : texts.missingKeys())
       problems.push_back(textsFile + ": " + language + " lacks \"" + key + "\" (it reads in English)");
   }
+  // The baby's lines: words in English, and in every language a take or a wordless sound.
+  for (const std::string& problem : checkVoiceLines(assets.dataDir(), texts))
+    problems.push_back(assets.dataDir() + "/" + problem);
   std::vector<std::string> keyProblems;
   auto checkKeys = [&](const std::vector<std::unique_ptr<Object>>& roots, const std::string& file) {
     for (const auto& root : roots) checkObject(*root, texts, file, textsFile, keyProblems);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/text_table.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/registry.h"
@@ -29,6 +30,10 @@ void AudioSystem::setPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   if (backend_) backend_->setPaused(paused);
+}
+
+std::shared_ptr<const AudioClip> AudioSystem::heard(const std::shared_ptr<const AudioClip>& clip) const {
+  return takeIn(clip, engine_.texts().language());
 }
 
 void AudioSystem::track(AudioSource& source) {
@@ -130,11 +135,11 @@ void AudioSource::begin(double alreadyElapsed) {
   state_ = State::Sounding;
   elapsed_ = alreadyElapsed;
   loopingNow_ = loop;
-  sounding_ = clip;
   Engine& e = engine();
+  sounding_ = e.audio().heard(clip);
   e.journal().sounds.push_back({e.time().time, object().path(), clip->name, loop});
   sentVolume_ = deviceVolume(volume);
-  if (AudioBackend* backend = e.audio().backend()) voice_ = backend->play(*clip, sentVolume_, loop);
+  if (AudioBackend* backend = e.audio().backend()) voice_ = backend->play(*sounding_, sentVolume_, loop);
 }
 
 void AudioSource::syncVolume() {

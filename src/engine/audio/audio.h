@@ -32,6 +32,8 @@ class AudioSystem : public EngineSystem {
   // Sound stops while a full-screen ad covers the game, and comes back as it was.
   void coveredByAd(bool covered) override;
   AudioBackend* backend() const { return backend_.get(); }
+  // What the player hears of `clip`: a line's take in the language of the game's words.
+  std::shared_ptr<const AudioClip> heard(const std::shared_ptr<const AudioClip>& clip) const;
 
  private:
   friend class AudioSource;
@@ -87,7 +89,7 @@ class AudioSource : public Component {
   bool loopingNow_ = false;  // the loop flag the current sound started with
   int voice_ = -1;
   float sentVolume_ = 1;
-  std::shared_ptr<AudioClip> sounding_;  // kept alive while its voice plays
+  std::shared_ptr<const AudioClip> sounding_;  // what is heard of `clip`, kept alive while its voice plays
 };
 
 }  // namespace pimble

@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio.h"
+#include "engine/core/text_table.h"
 #include "engine/media/audio_clip_length.h"
 #include "engine/audio/recording_audio_backend.h"
 #include "engine/scene/registry.h"
@@ -36,14 +39,21 @@ struct AudioRig {
   Object* speaker = nullptr;
   AudioSource* source = nullptr;
 
-  explicit AudioRig(bool withBackend = true) : t(services(withBackend, backend)) {
+  explicit AudioRig(bool withBackend = true, const std::string& language = "")
+      : t(services(withBackend, backend, language)) {
     room = &t->createObject("room");
     speaker = &room->addChild("speaker");
     source = &speaker->addComponent<AudioSource>();
     source->clip = makeClip(1.0f);
   }
-  static EngineServices services(bool withBackend, std::shared_ptr<AudioCallLog>& log) {
+  static EngineServices services(bool withBackend, std::shared_ptr<AudioCallLog>& log, const std::string& language) {
     EngineServices s;
+    if (!language.empty()) {  // the words, in the languages a line has takes in and one it lacks
+      std::string error;
+      const nlohmann::json words = {{"en", {{"hi", "Hi"}}}, {"es", {{"hi", "Hola"}}}, {"fr", {{"hi", "Salut"}}}};
+      s.texts = std::make_shared<const TextTable>(TextTable::fromJson(words, "texts", error));
+      s.language = language;
+    }
     if (withBackend) {
       auto backend = std::make_unique<RecordingAudioBackend>();
       log = backend->log();
@@ -110,6 +120,37 @@ TEST(AudioSource, StartIsRecordedAndHandedToTheBackend) {
   EXPECT_EQ(call.clip, "sounds/ding.wav");
   EXPECT_FLOAT_EQ(call.volume, 0.25f);
   EXPECT_TRUE(call.loop);
+}
+
+TEST(AudioSource, ALineIsHeardInTheWordsLanguageForAsLongAsThatTakeLasts) {
+  struct Case {
+    const char* language;
+    const char* heard;
+    double lasts;
+  };
+  const Case cases[] = {
+      {"es", "sounds/voice/es/hello.ogg", 2.0},
+      {"fr", "sounds/voice/wordless/giggle.ogg", 0.5},  // no French take
+      {"en", "sounds/voice/en/hello.ogg", 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    AudioRig rig(true, c.language);
+    auto line = makeClip(1.0f, "sounds/hello.ogg");
+    line->takes["en"] = makeClip(1.0f, "sounds/voice/en/hello.ogg");
+    line->takes["es"] = makeClip(2.0f, "sounds/voice/es/hello.ogg");
+    line->wordless = makeClip(0.5f, "sounds/voice/wordless/giggle.ogg");
+    rig.source->clip = line;
+    rig.source->play();
+    ASSERT_EQ(rig.backend->calls.size(), 1u);
+    EXPECT_EQ(rig.backend->calls[0].clip, c.heard);
+    ASSERT_EQ(rig.sounds().size(), 1u);
+    EXPECT_EQ(rig.sounds()[0].clip, "sounds/hello.ogg") << "the journal names the line the scene asked for";
+    rig.run(c.lasts - 0.1);
+    EXPECT_TRUE(rig.source->isPlaying());
+    rig.run(0.2);
+    EXPECT_FALSE(rig.source->isPlaying());
+  }
 }
 
 TEST(AudioSource, PlayAgainRestartsFromTheBeginning) {
