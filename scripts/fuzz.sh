@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of tests/fuzz with clang (build/fuzz) and fuzzes them all at
+# Builds the libFuzzer targets of tests/fuzz with clang (build/fuzz, warnings as errors, as in the
+# GCC builds of scripts/test.sh) and fuzzes them all at
 # once for SECONDS (default 600), sharing JOBS processes (default: every core) between them.
 # The growing corpora stay in build/fuzz/corpus/<target> for the next session; whatever makes a
 # target crash, leak, hang or run out of memory is kept in build/fuzz/findings/<session>/<target>/
@@ -16,7 +17,7 @@ jobs=${2:-$(nproc)}
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLE_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLE_FUZZ=ON -DPIMBLE_WERROR=ON \
   -DPIMBLE_TESTS=OFF -DPIMBLE_BENCH=OFF -DPIMBLE_FRONTEND=OFF "${launcher[@]}" >/dev/null
 cmake --build build/fuzz -j "$jobs"
 

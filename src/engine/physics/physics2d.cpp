@@ -384,10 +384,11 @@ size_t Physics2D::pairThroughGrid(float cell) {
           const GridEntry& f = bucketed_[q];
           // A pair shares several cells when its bounds do; it is taken in the one cell that
           // holds the lower left corner of where the bounds meet.
-          const bool meet = ((e.box.trigger | f.box.trigger) != 0) & (e.x == f.x) & (e.y == f.y) &
-                            (std::max(e.x0, f.x0) == e.x) & (std::max(e.y0, f.y0) == e.y) &
-                            (e.box.min.x <= f.box.max.x) & (f.box.min.x <= e.box.max.x) &
-                            (e.box.min.y <= f.box.max.y) & (f.box.min.y <= e.box.max.y);
+          const unsigned meet = unsigned((e.box.trigger | f.box.trigger) != 0) & unsigned(e.x == f.x) &
+                                unsigned(e.y == f.y) & unsigned(std::max(e.x0, f.x0) == e.x) &
+                                unsigned(std::max(e.y0, f.y0) == e.y) & unsigned(e.box.min.x <= f.box.max.x) &
+                                unsigned(f.box.min.x <= e.box.max.x) & unsigned(e.box.min.y <= f.box.max.y) &
+                                unsigned(f.box.min.y <= e.box.max.y);
           candidates_[found] = {std::min(e.box.shape, f.box.shape), std::max(e.box.shape, f.box.shape)};
           found += meet;
         }

@@ -163,7 +163,8 @@ class ClassBuilder {
 
  private:
   ClassBuilder& add(const std::string& name, ArgKind kind, std::function<void(T&, const Arg&)> call) {
-    info_.methods.push_back({name, kind, [call](Component& c, const Arg& a) { call(static_cast<T&>(c), a); }});
+    info_.methods.push_back(
+        {name, kind, [call](Component& c, const Arg& a) { call(static_cast<T&>(c), a); }, {}});
     return *this;
   }
   ClassInfo& info_;
