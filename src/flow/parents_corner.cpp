@@ -129,7 +129,7 @@ void ParentsCorner::refresh() {
     if (SpriteRenderer* r = languages[i].get()) r->sprite = int(i) == language ? chosen : choice;
   if (Object* where = photoFolder.get())
     if (auto* label = where->getComponent<TextLabel>())
-      label->setKeyWith(label->key, {{engine().device().photoFolder(), false}});
+      label->setKeyWith(label->key, {engine().device().photoPlace()});
 }
 
 }  // namespace pimble

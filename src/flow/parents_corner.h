@@ -30,7 +30,7 @@ class ParentsCorner : public Component {
   std::shared_ptr<Sprite> switchOn, switchOff;
   std::vector<Handle<SpriteRenderer>> languages;  // the system's, English, Spanish, French
   std::shared_ptr<Sprite> choice, chosen;
-  Handle<Object> photoFolder;  // a TextLabel whose key has one place, "{1}", for the folder
+  Handle<Object> photoFolder;  // a TextLabel whose key has one place, "{1}", for where photos go
 
   // The grown-up button: the gate first, then the corner.
   void Open();

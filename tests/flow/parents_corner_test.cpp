@@ -13,6 +13,7 @@
 
 #include "app/runner/game_setup.h"
 #include "app/runner/headless_runner.h"
+#include "device/sdl/desktop_device.h"
 #include "device/sdl/svg_decoder.h"
 #include "device/sdl/ttf_font.h"
 #include "engine/assets/asset_library.h"
@@ -38,7 +39,8 @@ using nlohmann::json;
 struct Home {
   std::unique_ptr<Engine> engine;
 
-  explicit Home(GateAnswer answer = GateAnswer::Pass, std::vector<std::pair<std::string, int>> stored = {}) {
+  explicit Home(GateAnswer answer = GateAnswer::Pass, std::vector<std::pair<std::string, int>> stored = {},
+                std::unique_ptr<DeviceServices> device = std::make_unique<RecordingDevice>(true)) {
     EngineServices s = testing::gameDataServices();
     // Its own pictures and the font, so the corner's words are laid out as on screen.
     s.assets = std::make_shared<AssetLibrary>(PIMBLE_GAME_DATA_DIR);
@@ -48,7 +50,7 @@ struct Home {
     s.parentalGate = true;
     std::string error;
     s.texts = std::make_shared<const TextTable>(readTexts(PIMBLE_GAME_DATA_DIR, "en", error));
-    s.device = std::make_unique<RecordingDevice>(true);
+    s.device = std::move(device);
     s.seed = 3;
     engine = std::make_unique<Engine>(std::move(s));
     for (const auto& [key, value] : stored) engine->prefs().setInt(key, value);
@@ -77,10 +79,13 @@ struct Home {
   }
   ParentsCorner& corner() { return *at("/ParentsCorner")->getComponent<ParentsCorner>(); }
   int pref(const char* key) { return engine->prefs().getInt(key); }
-  std::string title() {
-    const auto* label = at("/ParentsCorner/Panel/Settings/Title")->getComponent<TextLabel>();
-    return label->lines().empty() ? "" : label->lines()[0];
+  std::string words(const std::string& path) {
+    const auto* label = at(path)->getComponent<TextLabel>();
+    std::string all;
+    for (const std::string& line : label->lines()) all += (all.empty() ? "" : " ") + line;
+    return all;
   }
+  std::string title() { return words("/ParentsCorner/Panel/Settings/Title"); }
 };
 
 TEST(ParentsCorner, TheGrownUpButtonOpensItOnlyPastTheGate) {
@@ -127,6 +132,17 @@ TEST(ParentsCorner, EachChoiceIsStoredUnderItsOwnKeyAndTakesEffectAtOnce) {
   EXPECT_EQ(h.title(), english);
   h.tap("/ParentsCorner/Panel/Close");
   EXPECT_FALSE(h.corner().isOpen());
+}
+
+TEST(ParentsCorner, TellsWhereThePhotosActuallyGo) {
+  Home recording(GateAnswer::Pass, {}, std::make_unique<RecordingDevice>(true));
+  recording.tap("/BtnGrownUps");
+  EXPECT_EQ(recording.words("/ParentsCorner/Panel/Settings/PhotoFolder"),
+            recording.engine->texts().text("corner.photos.listed"))
+      << "a run that writes no file names no folder";
+  Home desktop(GateAnswer::Pass, {}, std::make_unique<DesktopDevice>("/home/ann/Pictures"));
+  desktop.tap("/BtnGrownUps");
+  EXPECT_EQ(desktop.words("/ParentsCorner/Panel/Settings/PhotoFolder"), "/home/ann/Pictures");
 }
 
 TEST(ParentsCorner, StartAgainAsksTwiceAndClearsOnlyTheProgress) {

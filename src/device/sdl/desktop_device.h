@@ -34,7 +34,7 @@ class DesktopDevice : public DeviceServices {
   bool fileExists(const std::string& path) const override;
   bool isDevice() const override { return true; }
   bool quitRequested() const override { return quit_; }
-  std::string photoFolder() const override { return pictures_; }
+  TextArgument photoPlace() const override { return {pictures_, false}; }
 
   const std::string& pictures() const { return pictures_; }
 

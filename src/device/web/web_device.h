@@ -12,6 +12,8 @@ class WebDevice : public DesktopDevice {
   explicit WebDevice(std::string photos);
 
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
+  // The page's storage is no folder a grown-up can open: what they get is the download.
+  TextArgument photoPlace() const override { return {"corner.photos.browser", true}; }
 };
 
 }  // namespace pimble

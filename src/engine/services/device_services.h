@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/text_table.h"
+
 namespace pimble {
 
 // Only store and web addresses may be handed to the device.
@@ -28,8 +30,10 @@ class DeviceServices {
   virtual bool fileExists(const std::string& path) const = 0;
   virtual bool isDevice() const = 0;
   virtual bool quitRequested() const = 0;
-  // The folder photos are saved in, as a person would look for it (the parents' corner shows it).
-  virtual std::string photoFolder() const = 0;
+  // Where the photos go, as the parents' corner tells a grown-up: the folder they are written
+  // in, named as a person would look for it, or the key of words for a place that has no folder
+  // to name.
+  virtual TextArgument photoPlace() const = 0;
 };
 
 // Opens nothing and writes nothing: records the requests (tests, headless runs).
@@ -60,7 +64,8 @@ class RecordingDevice : public DeviceServices {
   }
   bool isDevice() const override { return device_; }
   bool quitRequested() const override { return quit_; }
-  std::string photoFolder() const override { return "/mnt/sdcard"; }  // where the game names them
+  // Nothing reaches a disk: the photos are only listed (a headless run's dump).
+  TextArgument photoPlace() const override { return {"corner.photos.listed", true}; }
 
   std::vector<std::string> opened;
   std::vector<std::pair<std::string, std::vector<uint8_t>>> written;
