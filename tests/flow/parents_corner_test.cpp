@@ -224,7 +224,7 @@ TEST(ParentsCorner, ItsChoicesAreThereAgainAfterARestart) {
   fs::remove(kDir / "prefs.txt");
   // Through the grown-up button, the music switch and French, as a parent taps them.
   const json chosen = run("Home",
-                          "at 0.5 tap -2.3 4.3\nat 1.2 tap 1.65 1.45\nat 1.8 tap 1.15 -0.95\n", 2.5, GateAnswer::Pass);
+                          "at 0.5 tap 0 3.45\nat 1.2 tap 1.65 1.45\nat 1.8 tap 1.15 -0.95\n", 2.5, GateAnswer::Pass);
   EXPECT_EQ(chosen["prefs"]["MusicOff"], 1);
   EXPECT_EQ(chosen["prefs"]["Language"], 3);
   // The next start: no music, and the gate's words in French.

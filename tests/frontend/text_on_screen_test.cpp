@@ -1,10 +1,12 @@
-// The words for grown-ups through SDL_ttf: every shipped text fits its box in every language,
-// and the quit dialog's question shows in the headless screenshot.
+// The words for grown-ups through SDL_ttf: every shipped text fits its box in every language and
+// keeps clear of the buttons beside it, no button hides under the banner, and the quit dialog's
+// question shows in the headless screenshot.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +15,10 @@
 #include "app/runner/headless_runner.h"
 #include "engine/media/font.h"
 #include "engine/media/png.h"
+#include "device/sdl/ad_layout.h"
 #include "device/sdl/ttf_font.h"
+#include "engine/services/ads.h"
+#include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text_label.h"
 #include "engine/media/text_layout.h"
@@ -62,6 +67,121 @@ TEST(TextOnScreen, EveryShippedTextFitsItsBoxInEveryLanguageAtAReadableSize) {
       EXPECT_TRUE(wrapText(*font, everyLanguage[i], size, width).fits(width, height))
           << file << ": \"" << key << "\" in " << texts.languages()[i] << " does not fit at " << size << " px";
   }
+}
+
+// A text's box and a button's collider, in the units of the scene or piece that holds them, with
+// the objects from the file's root down to them, whether each is active in the data, and the
+// popup they are on (the nearest of them that blocks presses to what lies under it).
+struct Box {
+  float left, bottom, right, top;
+  bool nearer(const Box& o, float gap) const {
+    return left < o.right + gap && o.left < right + gap && bottom < o.top + gap && o.bottom < top + gap;
+  }
+};
+struct Placed {
+  std::string path;
+  Box rect;
+  std::vector<std::pair<const nlohmann::json*, bool>> chain;
+  const nlohmann::json* popup;
+};
+
+bool takesPresses(const nlohmann::json& components) {
+  static const std::set<std::string> kPressed = {"TweenPress", "PressButtonInDialogQuit", "GateKey", "GateCloseButton",
+                                                 "PrivacyButton", "AppInAppAds", "AppInAppAdsZoneB", "XmlImage"};
+  for (const auto& c : components)
+    if (kPressed.contains(c.value("type", ""))) return true;
+  return false;
+}
+
+bool hasCollider(const nlohmann::json& components) {
+  for (const auto& c : components)
+    if (c.value("type", "").find("Collider2D") != std::string::npos) return true;
+  return false;
+}
+
+// A shade or panel that takes the presses meant for what it covers, on the object or a child.
+bool blocksPresses(const nlohmann::json& o) {
+  auto blocks = [](const nlohmann::json& x) {
+    const nlohmann::json components = x.value("components", nlohmann::json::array());
+    return hasCollider(components) && !takesPresses(components);
+  };
+  if (blocks(o)) return true;
+  for (const auto& child : o.value("children", nlohmann::json::array()))
+    if (blocks(child)) return true;
+  return false;
+}
+
+void placeLabelsAndButtons(const nlohmann::json& o, Vec2 origin, Vec2 scale, std::string path,
+                           std::vector<std::pair<const nlohmann::json*, bool>> chain, const nlohmann::json* popup,
+                           std::vector<Placed>& labels, std::vector<Placed>& buttons) {
+  const nlohmann::json at = o.value("position", nlohmann::json::array({0, 0}));
+  const Vec2 here{origin.x + at[0].get<float>() * scale.x, origin.y + at[1].get<float>() * scale.y};
+  const nlohmann::json own = o.value("scale", nlohmann::json::array({1, 1}));
+  const Vec2 scaled{scale.x * own[0].get<float>(), scale.y * own[1].get<float>()};
+  path += "/" + o.value("name", std::string("?"));
+  chain.emplace_back(&o, o.value("active", true));
+  if (blocksPresses(o)) popup = &o;
+  const nlohmann::json components = o.value("components", nlohmann::json::array());
+  auto place = [&](Vec2 half, std::vector<Placed>& into) {
+    into.push_back({path, {here.x - half.x, here.y - half.y, here.x + half.x, here.y + half.y}, chain, popup});
+  };
+  for (const auto& c : components) {
+    const std::string type = c.value("type", "");
+    if (type == "TextLabel")
+      place({c.at("box")[0].get<float>() / 2 * scaled.x, c.at("box")[1].get<float>() / 2 * scaled.y}, labels);
+    if (!takesPresses(components)) continue;
+    if (type == "BoxCollider2D")
+      place({c.at("size")[0].get<float>() / 2 * scaled.x, c.at("size")[1].get<float>() / 2 * scaled.y}, buttons);
+    if (type == "CircleCollider2D") place({c.at("radius").get<float>() * scaled.x, c.at("radius").get<float>() * scaled.y}, buttons);
+  }
+  for (const auto& child : o.value("children", nlohmann::json::array()))
+    placeLabelsAndButtons(child, here, scaled, path, chain, popup, labels, buttons);
+}
+
+// Whether the two are on screen together, on the same popup (or both on none): a text on a
+// button (or on a panel that takes presses) belongs to it, and where their branches part at an
+// object the data keeps hidden (the other layout of a dialog, the second page of a panel) they
+// show one at a time.
+bool showTogether(const Placed& label, const Placed& button) {
+  if (label.popup != button.popup) return false;
+  size_t i = 0;
+  while (i < label.chain.size() && i < button.chain.size() && label.chain[i].first == button.chain[i].first) ++i;
+  if (i == button.chain.size()) return false;
+  return i == label.chain.size() || (label.chain[i].second && button.chain[i].second);
+}
+
+// The texts and buttons of every scene and piece the game ships, file by file.
+void forEachShippedFile(const std::function<void(const std::vector<Placed>& labels, const std::vector<Placed>& buttons)>& check) {
+  for (const char* folder : {"scenes", "pieces"})
+    for (const auto& entry : fs::directory_iterator(kGameData + "/" + folder)) {
+      const nlohmann::json file = nlohmann::json::parse(std::ifstream(entry.path()));
+      std::vector<Placed> labels, buttons;
+      for (const auto& root : file.contains("objects") ? file["objects"] : nlohmann::json::array({file}))
+        placeLabelsAndButtons(root, {0, 0}, {1, 1}, entry.path().filename().string(), {}, nullptr, labels, buttons);
+      check(labels, buttons);
+    }
+}
+
+TEST(TextOnScreen, NoShippedTextRunsUnderAButtonBesideIt) {
+  constexpr float kGap = 0.1f;  // units of clear panel between a text's box and a button
+  forEachShippedFile([&](const std::vector<Placed>& labels, const std::vector<Placed>& buttons) {
+      for (const Placed& label : labels)
+        for (const Placed& button : buttons)
+          EXPECT_FALSE(showTogether(label, button) && label.rect.nearer(button.rect, kGap))
+              << label.path << "'s box runs under (or within " << kGap << " of) " << button.path;
+  });
+}
+
+// On a screen of the frame's shape (or a wider one) the banner lies over the frame's top, and
+// presses on it go to the ad: no button may reach under it there, whatever it is anchored to.
+TEST(TextOnScreen, NoButtonLiesUnderTheBannerOnAScreenOfTheFramesShape) {
+  const pimble::Rect frame{0, 0, 600, 1000};
+  const pimble::Rect banner = bannerRect(frame, AdPosition::Top);
+  const float bannerBottom = 5 - banner.h / (frame.h / 10);  // in units, the frame's top at 5
+  forEachShippedFile([&](const std::vector<Placed>&, const std::vector<Placed>& buttons) {
+    for (const Placed& button : buttons)
+      EXPECT_LE(button.rect.top, bannerBottom) << button.path << " reaches under the banner";
+  });
 }
 
 class QuitQuestion : public ::testing::Test {
