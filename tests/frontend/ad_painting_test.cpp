@@ -93,7 +93,7 @@ TEST_F(AdPainting, TheBannerCoversTheTopOfTheScreenAcrossTheFrameAndNothingElse)
   EXPECT_EQ(at(paint(600, 1000, ads), 300, 50), kSkyBytes);
 }
 
-TEST_F(AdPainting, TheFullScreenAdCoversTheFrameWithItsCloseButtonOnTop) {
+TEST_F(AdPainting, TheFullScreenAdCoversTheFrameWithItsCloseButtonOnTopAndDarkensTheRest) {
   HouseAds ads(findHouseAdPictures(data.path.string()), 0.5);
   auto ad = ads.createInterstitial("unit");
   ad->load();
@@ -103,7 +103,10 @@ TEST_F(AdPainting, TheFullScreenAdCoversTheFrameWithItsCloseButtonOnTop) {
   const Rect frame = frameViewport(**engine, 1000, 1000);
   EXPECT_EQ(at(shot, frame.x + 5, frame.y + frame.h - 5), kGreen);
   EXPECT_EQ(at(shot, frame.x + frame.w / 2, frame.y + frame.h / 2), kGreen);
-  EXPECT_NE(at(shot, frame.x - 5, 500), kGreen) << "the bars stay bars";
+  const Rgba beside = at(shot, frame.x - 5, 500);
+  EXPECT_NE(beside, kGreen) << "the picture keeps to the frame";
+  EXPECT_LT(int(beside.r) + beside.g + beside.b, 3 * 60) << "the paused game beside it is dark: "
+                                                        << testing::describe(beside);
   const Rect close = closeButtonRect(frame);
   const Rgba disc = at(shot, close.x + close.w * 0.5f, close.y + close.h * 0.2f);  // between the arms
   const Rgba cross = at(shot, close.x + close.w * 0.5f, close.y + close.h * 0.5f);

@@ -155,6 +155,18 @@ TEST_F(SdlDrawing, SpritesOutsideTheFrameDoNotSpillIntoTheBars) {
   EXPECT_NE(screen->at(int(vp.x + vp.w) + 2, 500), kRed);
 }
 
+TEST_F(SdlDrawing, AShadeOverTheWholeFrameDarkensTheWholeScreen) {
+  for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    open(width, height);
+    addSprite("shade", solidTexture(100, 100, kBlue), {0, 0}, "UI").object().setLocalScale({20, 28, 1});
+    paint();
+    for (const auto& [x, y] : {std::pair{2, 2}, std::pair{width - 3, height - 3}, std::pair{width / 2, height / 2}})
+      EXPECT_EQ(screen->at(x, y), kBlue) << x << "," << y;
+    TearDown();
+  }
+}
+
 // Four differently coloured quadrants, so a wrong turn or mirror shows.
 std::shared_ptr<Texture> quadrants(int size) {
   auto t = std::make_shared<Texture>(size, size);

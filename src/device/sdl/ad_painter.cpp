@@ -102,7 +102,8 @@ void AdPainter::paintMark(SdlRenderer& r, const Rect& where, const std::string& 
   r.drawPicture(*shown, fitInside(tag, float(shown->width()), float(shown->height())));
 }
 
-void AdPainter::paint(SdlRenderer& r, const AdScreen& ads, const Rect& viewport, const std::string& mark) {
+void AdPainter::paint(SdlRenderer& r, const AdScreen& ads, const Rect& viewport, const Rect& screen,
+                      const std::string& mark) {
   for (const ShownBanner& banner : ads.shownBanners()) {
     const Rect strip = bannerRect(viewport, banner.position);
     if (Texture* p = picture(banner.picture)) {
@@ -115,7 +116,7 @@ void AdPainter::paint(SdlRenderer& r, const AdScreen& ads, const Rect& viewport,
   }
   const std::optional<std::string> fullScreen = ads.shownFullScreen();
   if (!fullScreen) return;
-  r.fill(viewport, kBehindFullScreen);
+  r.fill(screen, kBehindFullScreen);
   Rect card = fitInside(viewport, 6, 10);
   if (Texture* p = picture(*fullScreen)) {
     card = fitInside(viewport, float(p->width()), float(p->height()));

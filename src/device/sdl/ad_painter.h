@@ -20,8 +20,11 @@ class AdPainter {
   // Pictures come from `assets` (may be null: plain coloured cards instead).
   explicit AdPainter(AssetLibrary* assets);
   ~AdPainter();
-  // `mark`: the mark's word ("" draws none).
-  void paint(SdlRenderer& renderer, const AdScreen& ads, const Rect& viewport, const std::string& mark);
+  // `viewport`: where the ads are laid out (adArea); `screen`: the whole screen, which a
+  // full-screen ad darkens around its picture so the paused game beside it is not taken for
+  // part of the ad. `mark`: the mark's word ("" draws none).
+  void paint(SdlRenderer& renderer, const AdScreen& ads, const Rect& viewport, const Rect& screen,
+             const std::string& mark);
   // Where the mark stands on an ad drawn in `ad` (a banner strip or the full-screen picture).
   static Rect markRect(const Rect& ad, bool banner);
 

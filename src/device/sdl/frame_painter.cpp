@@ -63,7 +63,9 @@ Rect FramePainter::paint(Engine& engine, int width, int height, const AdScreen* 
     renderer_.drawScreen(screenItems(engine, *camera, width, height), *camera, viewport, width, height);
     renderer_.endScreen();
   }
-  if (ads) ads_.paint(renderer_, *ads, adArea(engine, width, height), engine.texts().text(kAdMarkKey));
+  if (ads)
+    ads_.paint(renderer_, *ads, adArea(engine, width, height), {0, 0, float(width), float(height)},
+               engine.texts().text(kAdMarkKey));
   renderer_.cache().dropUnused();
   return viewport;
 }

@@ -35,8 +35,7 @@ Rect worldBox(const Affine2& toWorld, const Sprite& s) {
 }
 
 // Conservative: the world box against the view.
-bool overlapsView(const Affine2& toWorld, const Sprite& s, const Rect& view) {
-  const Rect b = worldBox(toWorld, s);
+bool overlapping(const Rect& b, const Rect& view) {
   // Comparisons with NaN fail, so a broken placement is left out here too.
   return b.x + b.w >= view.x && b.x <= view.x + view.w && b.y + b.h >= view.y && b.y <= view.y + view.h;
 }
@@ -73,6 +72,13 @@ std::pair<float, float> stretchMap(const Stretch& s, float scale, float offset) 
   return {k, s.from - lo * k};
 }
 
+// Whether the box reaches past each of the frame's sides (by more than the slack).
+bool reachesPastFrame(const Rect& b, const Rect& frame) {
+  constexpr float kSlack = 0.02f;  // world units a picture's edge may be off the frame's
+  return b.x < frame.x - kSlack && b.y < frame.y - kSlack && b.x + b.w > frame.x + frame.w + kSlack &&
+         b.y + b.h > frame.y + frame.h + kSlack;
+}
+
 }  // namespace
 
 Affine2 spriteToLocal(const Sprite& s, bool flipX, bool flipY) {
@@ -87,6 +93,7 @@ std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera
 }
 
 std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera, const Rect& view) {
+  const Rect frame = camera.worldView();
   struct Keyed {
     int layer;
     DrawItem item;
@@ -95,8 +102,12 @@ std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera
   for (const SpriteRenderer* r : engine.findAll<SpriteRenderer>()) {
     if (!drawable(*r, camera)) continue;
     const Affine2 world = r->object().localToWorld();
-    if (!overlapsView(world * spriteToLocal(*r->sprite, r->flipX, r->flipY), *r->sprite, view)) continue;
-    keyed.push_back({r->sortingLayer(), {r, world, r->sprite.get(), r->color, anchoredToScreen(r->object())}});
+    const Rect box = worldBox(world * spriteToLocal(*r->sprite, r->flipX, r->flipY), *r->sprite);
+    if (!overlapping(box, view)) continue;
+    // A picture over the whole frame and past it (the shade behind a dialog) goes on over the
+    // rest of the screen: cut at the frame's edge it would leave the bands beyond it bright.
+    const bool fillsScreen = anchoredToScreen(r->object()) || reachesPastFrame(box, frame);
+    keyed.push_back({r->sortingLayer(), {r, world, r->sprite.get(), r->color, fillsScreen}});
   }
   // Stable, so equal keys keep scene order.
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
@@ -123,7 +134,6 @@ Affine2 drawnTexelsToWorld(const DrawItem& item) {
 }
 
 void continueBackdrops(std::vector<DrawItem>& items, const Rect& frame, const Rect& view) {
-  constexpr float kSlack = 0.02f;  // world units a backdrop's edge may be off the frame's
   const int back = sortingLayerIndex(sortingLayers().front());
   std::vector<DrawItem> out;
   out.reserve(items.size());
@@ -131,9 +141,7 @@ void continueBackdrops(std::vector<DrawItem>& items, const Rect& frame, const Re
     const Affine2 toWorld = drawnTexelsToWorld(item);
     const bool unturned = toWorld.b == 0 && toWorld.c == 0;
     const Rect b = worldBox(toWorld, *item.sprite);
-    const bool reachesPast = b.x < frame.x - kSlack && b.y < frame.y - kSlack &&
-                             b.x + b.w > frame.x + frame.w + kSlack && b.y + b.h > frame.y + frame.h + kSlack;
-    if (item.renderer->sortingLayer() != back || !unturned || !reachesPast || item.part.w > 0) {
+    if (item.renderer->sortingLayer() != back || !unturned || !reachesPastFrame(b, frame) || item.part.w > 0) {
       out.push_back(item);
       continue;
     }
