@@ -40,7 +40,7 @@ done
 
 echo "at 0.5 tap -2.2 -4.1" >"$tmp/settings.input"
 echo "at 1 back" >"$tmp/quit.input"
-echo "at 40 back" >"$tmp/promo.input"
+echo "at 89 back" >"$tmp/promo.input"
 echo "at 0.5 call Controller MoreGame" >"$tmp/gate.input"
 echo "at 0.5 call PolicySwitches ShowPopup" >"$tmp/terms.input"
 echo "at 0.5 call PrivacyManager TriggerButtons 0" >"$tmp/privacy.input"
@@ -74,7 +74,7 @@ for size in "${sizes[@]}"; do
     shot quit Play1 "$locale" "$size" 1.5
     # From the start-up scene, whose objects probe the network, fetch the promotion and load the
     # ads; downloads take real time, so the game runs long enough in its own time to get them.
-    shot promo Start "$locale" "$size" 41 --network online --server "http://127.0.0.1:$port"
+    shot promo Start "$locale" "$size" 90 --network online --server "http://127.0.0.1:$port"
     shot gate Home "$locale" "$size" 1.5 --gate ask
     shot terms Home "$locale" "$size" 1.5
     shot privacy Home "$locale" "$size" 1.5
