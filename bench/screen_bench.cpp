@@ -16,10 +16,15 @@
 #include "app/runner/headless_services.h"
 #include "device/sdl/frame_painter.h"
 #include "device/sdl/sdl_renderer.h"
+#include "engine/assets/asset_library.h"
+#include "engine/media/texture.h"
 #include "engine/scene/engine.h"
 
 #if PIMBLE_WINDOW
 #include "app/frontend/game_window.h"
+#include "app/runner/input_player.h"
+#include "app/runner/input_script.h"
+#include "engine/services/ads.h"
 #endif
 
 namespace pimble {
@@ -48,10 +53,18 @@ double seconds(std::chrono::steady_clock::time_point since) {
 }
 
 #if PIMBLE_WINDOW
+// The window's renderer, from its first log line ("window: x11 video, opengl renderer ...").
+std::string rendererOf(const std::ostringstream& log) {
+  const std::string text = log.str();
+  const size_t at = text.find(" video, "), end = text.find(" renderer", at);
+  return at == std::string::npos || end == std::string::npos ? "?" : text.substr(at + 8, end - at - 8);
+}
+
 void BM_WindowMemoryThroughTheGame(benchmark::State& state) {
   SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   double highest = 0, rasters = 0;
+  std::string renderer;
   for (auto _ : state) {
     std::ostringstream log;
     RunOptions options;
@@ -71,17 +84,97 @@ void BM_WindowMemoryThroughTheGame(benchmark::State& state) {
       const int* size = sizes[turn++ % 4];
       SDL_SetWindowSize(window->window(), size[0], size[1]);
       const auto start = std::chrono::steady_clock::now();
-      while (seconds(start) < 3) window->step();  // long enough to rasterise the scene
-      highest = std::max(highest, statusMiB("VmRSS"));
+      while (seconds(start) < 3) {  // long enough to rasterise the scene
+        window->step();
+        highest = std::max(highest, statusMiB("VmRSS"));
+      }
       if (auto* r = dynamic_cast<SdlRenderer*>(&window->engine().renderer()); r && r->screenRasters())
         rasters = std::max(rasters, double(r->screenRasters()->stats().bytes) / double(1 << 20));
     }
+    renderer = rendererOf(log);
   }
   state.counters["highest_rss_MiB"] = highest;
   state.counters["peak_rss_MiB"] = statusMiB("VmHWM");
   state.counters["raster_MiB"] = rasters;
+  state.SetLabel(renderer);
 }
 BENCHMARK(BM_WindowMemoryThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The whole-game walkthrough played in a 1080 × 1800 window at the game's own clock, as a
+// child would play it (full-screen ads closed with the back key after two seconds), the window
+// resized at every scene change: the process's resident memory at its highest, and where.
+// Under a real X server (bench/window_memory.sh) it measures the renderer the window picks;
+// otherwise SDL's dummy video driver and software renderer.
+void BM_WindowMemoryWholeGame(benchmark::State& state) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::string error;
+  std::ifstream script(kDataDir + "/../tests/walkthrough/whole-game.input");
+  std::stringstream text;
+  text << script.rdbuf();
+  auto events = parseInputScript(text.str(), "whole-game.input", error);
+  if (!events) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  double highest = 0;
+  std::string highestAt, scenes, renderer;
+  for (auto _ : state) {
+    std::ostringstream log;
+    RunOptions options;
+    options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-whole-game-prefs.txt").string();
+    std::filesystem::remove(options.prefsFile);
+    options.offline = true;
+    options.width = 1080, options.height = 1800;
+    std::unique_ptr<GameWindow> window = GameWindow::open(options, log, error);
+    if (!window) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    constexpr double kFrame = 1.0 / 60;
+    window->setFixedFrameSeconds(kFrame);
+    InputPlayer input(*events);
+    const int sizes[][2] = {{1080, 1800}, {720, 1200}, {1080, 2400}, {1080, 1800}};
+    int turn = 0, frames = 0, covered = 0;
+    double sceneHighest = 0;
+    std::string shown = window->engine().sceneName();
+    for (int steps = 0; window->step() && frames * kFrame < 352 && steps < 60 * 600; ++frames, ++steps) {
+      Engine& engine = window->engine();
+      if (engine.sceneName() != shown) {
+        scenes += (scenes.empty() ? "" : " ") + shown + " " + std::to_string(int(sceneHighest));
+        shown = engine.sceneName();
+        sceneHighest = 0;
+        const int* size = sizes[++turn % 4];
+        SDL_SetWindowSize(window->window(), size[0], size[1]);
+      }
+      if (engine.ads().coversGame()) {
+        if (++covered % 120 == 0) {  // and again, should the first not reach it
+          SDL_Event back{};
+          back.type = SDL_KEYDOWN;
+          back.key.keysym.sym = SDLK_ESCAPE;
+          back.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+          SDL_PushEvent(&back);
+          back.type = SDL_KEYUP;
+          SDL_PushEvent(&back);
+        }
+        --frames;  // the script's clock waits while an ad covers the game
+      } else {
+        covered = 0;
+        input.feed(engine, (frames + 1) * kFrame);
+      }
+      const double rss = statusMiB("VmRSS");
+      if (rss > highest) highest = rss, highestAt = shown;
+      sceneHighest = std::max(sceneHighest, rss);
+    }
+    scenes += " " + shown + " " + std::to_string(int(sceneHighest));
+    renderer = rendererOf(log);
+    if (window->engine().sceneName() != "Home") state.SkipWithError(("the walkthrough ended in " + window->engine().sceneName()).c_str());
+  }
+  state.counters["highest_rss_MiB"] = highest;
+  state.counters["peak_rss_MiB"] = statusMiB("VmHWM");
+  state.SetLabel(renderer + " renderer; highest in " + highestAt + "; each scene's highest (MiB): " + scenes);
+}
+BENCHMARK(BM_WindowMemoryWholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 #endif
 
 // Each scene drawn by SDL's software renderer at 600 × 1000 for two seconds, then with the
@@ -104,6 +197,9 @@ void BM_LongestSoftwareFrame(benchmark::State& state, const std::string& scene) 
     engine.setScreenSize(600, 1000);
     engine.gate().setAnswer(GateAnswer::Person);
     engine.loadSceneNow(scene);
+    // As the window's warmer does while the first screen shows: the scene's pictures are made
+    // before the frames are timed, so opening the dialog or the gate finds them ready.
+    for (const auto& picture : engine.assets()->picturesToMake()) picture->makePixels();
     FramePainter painter(sdlRenderer, engine.assets());
     auto longest = [&](int frames) {
       double most = 0;

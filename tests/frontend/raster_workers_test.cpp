@@ -3,6 +3,7 @@
 // without drawing; waitIdle() draws everything that is left.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,31 @@ TEST(RasterWorkersWithoutThreads, WaitIdleDrawsEverythingLeft) {
   workers.collect(done);
   EXPECT_EQ(calls, 3);
   EXPECT_EQ(done.size(), 3u);
+}
+
+// With a limit on what may wait to be collected, the threads stop there until it is collected.
+TEST(RasterWorkersWithThreads, RunNoFurtherAheadOfCollectingThanTheHeldBytes) {
+  std::atomic<int> calls{0};
+  // 4 × 4 pictures are 64 bytes: one fills the limit.
+  RasterWorkers workers(
+      2,
+      [&](const std::string&, float) {
+        ++calls;
+        return testing::solidTexture(4, 4, Rgba{1, 2, 3, 255});
+      },
+      64);
+  workers.want(100);
+  for (int i = 0; i < 6; ++i) workers.ask({i, "p.svg", 100, 100, 4, 4}, false);
+  workers.waitIdle();
+  EXPECT_LE(calls.load(), 2) << "at most one a thread once the limit is reached";
+  int collected = 0;
+  for (int round = 0; round < 100 && collected < 6; ++round) {
+    std::vector<RasterWorkers::Done> done;
+    workers.waitIdle();
+    workers.collect(done);
+    collected += int(done.size());
+  }
+  EXPECT_EQ(collected, 6) << "collecting makes room for the rest";
 }
 
 }  // namespace

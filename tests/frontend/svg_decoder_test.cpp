@@ -1,5 +1,6 @@
-// SVG pictures rasterised at load: size from the picture at 100 pixels per unit, scaled to
-// the density asked for, rows bottom first, clear errors for bad files, cached by the library.
+// SVG pictures: size from the picture at 100 pixels per unit, scaled to the density asked for,
+// rows bottom first, clear errors for bad files, cached by the library and rasterised there
+// only when first needed.
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_library.h"
@@ -90,6 +91,34 @@ TEST_F(SvgDecoding, BadPicturesFailWithAReason) {
   EXPECT_FALSE(decode(kPicture, -1, error));
 }
 
+// A picture made later is measured at once and rasterised when first read, to the same size
+// and pixels as one decoded at once, also where rounding the size is close.
+TEST_F(SvgDecoding, APictureMadeLaterIsTheSameAsOneDecodedAtOnce) {
+  const char* roots[] = {
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="600.5" height="999.7">)",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10mm" height="7mm">)",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 333.3 77.7">)",
+  };
+  for (const char* root : roots)
+    for (const float ppu : {100.f, 180.f, 37.f}) {
+      dir.write("p.svg", std::string(root) + R"(<rect width="40" height="30" fill="#00FF00"/></svg>)");
+      std::string error;
+      const auto now = decodeSvgFile(dir.file("p.svg"), ppu, error);
+      ASSERT_TRUE(now) << root << " at " << ppu << ": " << error;
+      const auto later = svgPictureLater(dir.file("p.svg"), ppu, error);
+      ASSERT_TRUE(later) << error;
+      EXPECT_FALSE(later->pixelsMade());
+      EXPECT_EQ(later->width(), now->width()) << root << " at " << ppu;
+      EXPECT_EQ(later->height(), now->height()) << root << " at " << ppu;
+      EXPECT_EQ(later->pixels(), now->pixels()) << root << " at " << ppu;
+    }
+  std::string error;
+  dir.write("p.svg", "<svg");
+  EXPECT_FALSE(svgPictureLater(dir.file("p.svg"), 100, error)) << "a broken file fails at load";
+  EXPECT_NE(error.find("not readable"), std::string::npos) << error;
+}
+
 TEST_F(SvgDecoding, TheLibraryDecodesSvgSpritesOnceAndSharesThem) {
   dir.write("art/duck.svg", kPicture);
   AssetLibrary assets(dir.path.string());
@@ -103,6 +132,8 @@ TEST_F(SvgDecoding, TheLibraryDecodesSvgSpritesOnceAndSharesThem) {
   const auto b = assets.sprite(nlohmann::json{{"texture", "art/duck.svg"}, {"rect", {0, 0, 100, 100}}}, error);
   ASSERT_TRUE(b) << error;
   EXPECT_EQ(a->texture, b->texture) << "one picture, decoded once";
+  EXPECT_FALSE(a->texture->pixelsMade()) << "rasterised only when something needs its pixels";
+  EXPECT_EQ(a->texture->getPixel(10, 99), (Rgba{255, 255, 0, 255}));
   dir.write("art/broken.svg", "<svg");
   EXPECT_FALSE(assets.sprite("art/broken.svg", error));
   EXPECT_NE(error.find("art/broken.svg"), std::string::npos) << error;

@@ -15,6 +15,7 @@
 #include "device/sdl/frame_painter.h"
 #include "device/sdl/house_ads.h"
 #include "device/sdl/picture_cache.h"
+#include "device/sdl/picture_warmer.h"
 #include "device/sdl/sdl_mixer_audio.h"
 #include "device/sdl/sdl_renderer.h"
 #include "device/sdl/svg_decoder.h"
@@ -30,6 +31,10 @@ double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPe
 // The frame's height in world units when no camera says otherwise (orthographic size 5).
 constexpr float kFrameHeightUnits = 10;
 
+// The density the engine rasterises SVG art at (the sprites' pixels per unit): a window
+// drawing at it shows the engine's own textures.
+constexpr int kArtDensity = 100;
+
 // While away the game waits for the window to come back instead of drawing unseen frames.
 constexpr int kBackgroundWaitMs = 100;
 
@@ -44,12 +49,19 @@ GameWindow::GameWindow(Opened, SdlVideo video, Display display, std::ostream& lo
 GameWindow::~GameWindow() {
   // The painter draws with the engine's renderer, and the engine's textures live in the
   // window's renderer: take them down in that order.
+  warmer_.reset();
   painter_.reset();
   engine_.reset();
 }
 
 std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& log, std::string& error) {
   const double start = seconds();
+#if defined(__GLIBC__)
+  // Pictures are large blocks that come and go with scenes and window sizes: taken from the
+  // system directly, each goes back the moment it is freed instead of staying with the process
+  // (the C library would otherwise raise this threshold past them as they are freed).
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
   // Android's back button arrives as a key instead of closing the activity.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   std::optional<SdlVideo> video = SdlVideo::start(error);
@@ -101,6 +113,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const RunOptions& o, std::ostream& 
   w->engine_ = std::make_unique<Engine>(std::move(services));
   Engine& engine = *w->engine_;
   w->painter_ = std::make_unique<FramePainter>(*w->renderer_, engine.assets());
+  w->warmer_ = std::make_unique<PictureWarmer>(devices.rasterThreads > 0);
   const char* driver = SDL_GetCurrentVideoDriver();
   engine.log(std::string("window: ") + (driver ? driver : "unknown") + " video, " + w->display_.rendererName + " renderer" + (w->display_.vsync ? " with vsync" : "") + " at " +
              std::to_string(w->display_.refreshRate) + " Hz");
@@ -204,17 +217,27 @@ bool GameWindow::step() {
   printNewLog();
   if (engine_->sceneName() != shownScene_) {
     shownScene_ = engine_->sceneName();
+    warmScene_ = true;
 #if defined(__GLIBC__)
     // A scene left behind freed its pictures and objects; the C library keeps freed memory
     // for the process unless asked to hand it back.
     malloc_trim(0);
 #endif
   }
+  warmer_->collect();
   const uint64_t picture = painter_->fingerprint(*engine_, out.width, out.height, ads_);
   if (repaint_ || picture != shown_ || painter_->picturesOnTheWay()) {
     shown_ = picture;
     repaint_ = false;
     present(out);
+    // Once the scene's first screen is up, the pictures it did not need are made meanwhile
+    // where the window shows the engine's own textures; elsewhere the window's rasters stand
+    // in for them, and what is never drawn is never made.
+    if (warmScene_) {
+      warmScene_ = false;
+      if (const ScreenRasters* rasters = renderer_->screenRasters(); rasters && rasters->density() == kArtDensity)
+        warmer_->warm(engine_->assets()->picturesToMake());
+    }
   } else {
     // Nothing to draw: sleep out the frame on the event queue, so a touch is taken at once.
     if (SDL_WaitEventTimeout(&e, pacer_.idleWaitMs())) handle(e);

@@ -20,6 +20,7 @@ namespace pimble {
 class Engine;
 class FramePainter;
 class HouseAds;
+class PictureWarmer;
 class SdlRenderer;
 
 class GameWindow {
@@ -72,6 +73,9 @@ class GameWindow {
   SdlRenderer* renderer_ = nullptr;  // owned by the engine
   HouseAds* ads_ = nullptr;          // owned by the engine
   std::unique_ptr<FramePainter> painter_;
+  // Makes the scene's pictures that the first frames did not need; destroyed before the engine.
+  std::unique_ptr<PictureWarmer> warmer_;
+  bool warmScene_ = true;  // a new scene's pictures are still to be handed to the warmer
   DeviceEventReader events_;
   AdTouchGuard adTouches_;
   FramePacer pacer_;

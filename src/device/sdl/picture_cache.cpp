@@ -83,36 +83,40 @@ fs::path PictureCache::entryPath(std::string_view content, int width, int height
 }
 
 std::shared_ptr<Texture> PictureCache::load(std::string_view content, int width, int height) const {
-  if (width <= 0 || height <= 0) return nullptr;
+  std::optional<std::vector<Rgba>> pixels = loadPixels(content, width, height);
+  return pixels ? std::make_shared<Texture>(width, height, std::move(*pixels)) : nullptr;  // a fresh picture, not a change
+}
+
+std::optional<std::vector<Rgba>> PictureCache::loadPixels(std::string_view content, int width, int height) const {
+  if (width <= 0 || height <= 0) return std::nullopt;
   const fs::path entry = entryPath(content, width, height);
   std::ifstream in(entry, std::ios::binary);
-  if (!in) return nullptr;
+  if (!in) return std::nullopt;
   Header h{};
-  if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+  if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
   const Key k = keyOf(content, width, height);
   if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.format != kFormat || h.keyA != k.a || h.keyB != k.b ||
       h.width != uint32_t(width) || h.height != uint32_t(height))
-    return nullptr;
+    return std::nullopt;
   std::vector<Rgba> pixels(size_t(width) * size_t(height));
   const auto bytes = static_cast<std::streamsize>(pixels.size() * sizeof(Rgba));
   if (!in.read(reinterpret_cast<char*>(pixels.data()), bytes) || in.peek() != std::ifstream::traits_type::eof())
-    return nullptr;  // cut off, or more than a picture
-  if (hashBytes(pixels.data(), size_t(bytes), 3) != h.checksum) return nullptr;
-  auto texture = std::make_shared<Texture>(width, height);
-  texture->setPixels(std::move(pixels));
-  texture->takeDirtyRect();  // a fresh picture, not a change
+    return std::nullopt;  // cut off, or more than a picture
+  if (hashBytes(pixels.data(), size_t(bytes), 3) != h.checksum) return std::nullopt;
   ::utimensat(AT_FDCWD, entry.c_str(), nullptr, 0);  // used now: the last entry to go
-  return texture;
+  return pixels;
 }
 
 void PictureCache::store(std::string_view content, const Texture& picture) const {
-  const int width = picture.width(), height = picture.height();
-  if (width <= 0 || height <= 0) return;
+  storePixels(content, picture.width(), picture.height(), picture.pixels());
+}
+
+void PictureCache::storePixels(std::string_view content, int width, int height, const std::vector<Rgba>& pixels) const {
+  if (width <= 0 || height <= 0 || pixels.size() != size_t(width) * size_t(height)) return;
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) return;
   const Key k = keyOf(content, width, height);
-  const auto& pixels = picture.pixels();
   const size_t bytes = pixels.size() * sizeof(Rgba);
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);

@@ -13,10 +13,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pimble {
 
 class Texture;
+struct Rgba;
 
 class PictureCache {
  public:
@@ -27,8 +29,11 @@ class PictureCache {
 
   // The picture decoded earlier from `content` at width × height, or null.
   std::shared_ptr<Texture> load(std::string_view content, int width, int height) const;
+  // The same as pixels alone (width × height, bottom row first).
+  std::optional<std::vector<Rgba>> loadPixels(std::string_view content, int width, int height) const;
   // Keeps a decoded picture; a cache that cannot be written is only slower next time.
   void store(std::string_view content, const Texture& picture) const;
+  void storePixels(std::string_view content, int width, int height, const std::vector<Rgba>& pixels) const;
   // Removes the least recently used entries (and writes abandoned long ago) until the rest fit.
   void trim() const;
 

@@ -35,7 +35,8 @@ std::vector<uint32_t> argbTopFirst(const Texture& picture, int width, int height
   return out;
 }
 
-RasterWorkers::RasterWorkers(int threads, Rasterise rasterise) : rasterise_(std::move(rasterise)) {
+RasterWorkers::RasterWorkers(int threads, Rasterise rasterise, int64_t heldBytes)
+    : rasterise_(std::move(rasterise)), heldBytes_(heldBytes) {
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
 }
 
@@ -71,15 +72,19 @@ void RasterWorkers::collect(std::vector<Done>& out) {
       done_.push_back(std::move(*done));
       if (drawn) break;
     }
+  const bool wasFull = full();
   for (Done& d : done_) out.push_back(std::move(d));
   done_.clear();
+  doneBytes_ = 0;
+  lock.unlock();
+  if (wasFull) wake_.notify_all();
 }
 
 void RasterWorkers::waitIdle() {
   std::unique_lock lock(mutex_);
   if (threads_.empty())
     while (std::optional<Done> done = next(lock)) done_.push_back(std::move(*done));
-  idle_.wait(lock, [&] { return busy_ == 0 && soon_.empty() && ahead_.empty(); });
+  idle_.wait(lock, [&] { return busy_ == 0 && !workToDo(); });
 }
 
 void RasterWorkers::run() {
@@ -90,10 +95,13 @@ void RasterWorkers::run() {
 #endif
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stopping_ || !soon_.empty() || !ahead_.empty(); });
+    wake_.wait(lock, [&] { return stopping_ || workToDo(); });
     if (stopping_) return;
-    if (std::optional<Done> done = next(lock)) done_.push_back(std::move(*done));
-    if (busy_ == 0 && soon_.empty() && ahead_.empty()) idle_.notify_all();
+    if (std::optional<Done> done = next(lock)) {
+      doneBytes_ += int64_t(done->argb.size() * sizeof(uint32_t));
+      done_.push_back(std::move(*done));
+    }
+    if (busy_ == 0 && !workToDo()) idle_.notify_all();
   }
 }
 

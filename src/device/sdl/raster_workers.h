@@ -42,7 +42,9 @@ class RasterWorkers {
 
   // With 0 threads (a device without them, such as a browser page with no worker threads)
   // the jobs run on the caller's thread instead: one job each collect(), so the frame goes on.
-  RasterWorkers(int threads, Rasterise rasterise);
+  // With `heldBytes` above 0, no thread starts a job while finished pictures of that many
+  // bytes wait to be collected: the threads never run further ahead of the uploads than that.
+  RasterWorkers(int threads, Rasterise rasterise, int64_t heldBytes = 0);
   ~RasterWorkers();
   RasterWorkers(const RasterWorkers&) = delete;
   RasterWorkers& operator=(const RasterWorkers&) = delete;
@@ -53,7 +55,8 @@ class RasterWorkers {
   void want(int pixelsPerUnit);
   // Everything finished since the last call.
   void collect(std::vector<Done>& out);
-  // Blocks until every job asked for so far is finished (and so collectable).
+  // Blocks until every job asked for so far is finished (and so collectable), or the threads
+  // wait for what they finished to be collected.
   void waitIdle();
 
  private:
@@ -61,12 +64,16 @@ class RasterWorkers {
   // The next job's outcome, worked with the lock let go; nullopt when there is none.
   std::optional<Done> next(std::unique_lock<std::mutex>& lock);
   Done work(const Job& job) const;
+  bool full() const { return heldBytes_ > 0 && doneBytes_ >= heldBytes_; }
+  bool workToDo() const { return (!soon_.empty() || !ahead_.empty()) && !full(); }
 
   Rasterise rasterise_;
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<Job> soon_, ahead_;
   std::vector<Done> done_;
+  int64_t heldBytes_;
+  int64_t doneBytes_ = 0;  // of the pictures in done_
   int wanted_ = 0;
   int busy_ = 0;
   bool stopping_ = false;

@@ -32,7 +32,7 @@ ScreenRasters::ScreenRasters(SDL_Renderer& renderer, bool smooth, std::shared_pt
       smooth_(smooth),
       origins_(std::move(origins)),
       options_(std::move(options)),
-      workers_(options_.threads, orDecoder(options_.rasterise)) {
+      workers_(options_.threads, orDecoder(options_.rasterise), options_.heldBytes) {
   if (origins_) origins_->onRecord = [this](const SvgOrigins::Origin& origin) { ask(origin, false); };
 }
 
@@ -63,12 +63,15 @@ void ScreenRasters::ask(const SvgOrigins::Origin& origin, bool soon) {
 }
 
 void ScreenRasters::beginFrame() {
-  workers_.collect(collected_);
+  if (stagedBytes_ < options_.heldBytes) workers_.collect(collected_);
   take(collected_, options_.uploadPixelsPerFrame);
 }
 
 void ScreenRasters::take(std::vector<RasterWorkers::Done>& done, int64_t pixelBudget) {
-  for (RasterWorkers::Done& d : done) staged_.push_back(std::move(d));
+  for (RasterWorkers::Done& d : done) {
+    stagedBytes_ += int64_t(d.argb.size() * sizeof(uint32_t));
+    staged_.push_back(std::move(d));
+  }
   done.clear();
   // A large raster goes up a band of rows at a time, over as many frames as the budget needs,
   // and is drawn once it is all there.
@@ -93,6 +96,7 @@ void ScreenRasters::take(std::vector<RasterWorkers::Done>& done, int64_t pixelBu
     uploading_.reset();
     asked_.erase({d.fileId, d.pixelsPerUnit});
     --stats_.waiting;
+    stagedBytes_ -= int64_t(d.argb.size() * sizeof(uint32_t));
     staged_.pop_front();
   }
 }

@@ -34,6 +34,9 @@ class ScreenRasters {
     int threads = 2;
     int64_t keptBytes = int64_t(64) << 20;
     int64_t uploadPixelsPerFrame = 1'000'000;
+    // Finished rasters waiting for their upload, at most about this many bytes on the worker
+    // threads' side and as many again here: on a slow renderer the threads wait for it.
+    int64_t heldBytes = int64_t(16) << 20;
     RasterWorkers::Rasterise rasterise;  // SVG file at a density; decodeSvgFile when empty
   };
   struct Stats {
@@ -96,6 +99,7 @@ class ScreenRasters {
   std::map<Key, Raster> rasters_;
   std::set<Key> asked_;
   std::deque<RasterWorkers::Done> staged_;  // finished, waiting for upload room
+  int64_t stagedBytes_ = 0;
   SdlTexturePtr uploading_;                 // the first staged raster, partly up
   int uploadedRows_ = 0;
   std::vector<RasterWorkers::Done> collected_;

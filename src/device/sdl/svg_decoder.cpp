@@ -81,84 +81,139 @@ std::optional<Size> naturalSize(const std::string& content, std::string& error) 
   return std::nullopt;
 }
 
-}  // namespace
-
-std::shared_ptr<Texture> textureFromSurface(SDL_Surface& surface) {
-  SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba || SDL_LockSurface(rgba.get()) != 0) return nullptr;
-  const int w = rgba->w, h = rgba->h;
-  std::vector<Rgba> pixels(size_t(w) * size_t(h));
+// The surface's top-left `width` × `height` pixels in the engine's order (RGBA8, bottom row
+// first; transparent where the surface is smaller), or nullopt when SDL cannot convert it.
+std::optional<std::vector<Rgba>> pixelsFromSurface(SDL_Surface& surface, int width, int height) {
+  // A surface already in the engine's byte order (SDL_image's SVG pictures are) is read as it
+  // is: a converted copy of a large picture costs as much memory again.
+  SdlSurfacePtr converted;
+  SDL_Surface* rgba = &surface;
+  if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    rgba = converted.get();
+  }
+  if (!rgba || SDL_LockSurface(rgba) != 0) return std::nullopt;
+  const int w = std::min(width, rgba->w), h = std::min(height, rgba->h);
+  std::vector<Rgba> pixels(size_t(width) * size_t(height));
   const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
   // SDL keeps the top row first; the engine keeps the bottom row first.
   for (int y = 0; y < h; ++y)
-    std::memcpy(&pixels[size_t(h - 1 - y) * w], bytes + size_t(y) * rgba->pitch, size_t(w) * sizeof(Rgba));
-  SDL_UnlockSurface(rgba.get());
-  auto texture = std::make_shared<Texture>(w, h);
-  texture->setPixels(std::move(pixels));
-  // A fresh picture has nothing pending: the renderer uploads it whole when it first sees it.
-  texture->takeDirtyRect();
-  return texture;
+    std::memcpy(&pixels[size_t(height - 1 - y) * width], bytes + size_t(y) * rgba->pitch, size_t(w) * sizeof(Rgba));
+  SDL_UnlockSurface(rgba);
+  return pixels;
 }
 
-std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error,
-                                       const PictureCache* cache) {
+// An SVG file read and measured: its bytes, the size asked of SDL_image at the density, and
+// the picture's size: what SDL_image makes of that (it scales by the smaller of the two
+// ratios in single precision and rounds up, which can add a row or a column). Its parser may
+// round the file's lengths a last bit differently; the picture is then cut or padded to this
+// size, so its size never depends on rasterising it.
+struct SvgSource {
+  std::string content;
+  int askedWidth = 0, askedHeight = 0;
+  int width = 0, height = 0;
+};
+
+std::optional<SvgSource> readSvg(const std::string& file, float pixelsPerUnit, std::string& error) {
   if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit)) {
     error = "pixels per unit must be a positive number";
-    return nullptr;
+    return std::nullopt;
   }
-  std::string content;
+  SvgSource source;
   {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
       error = "cannot open: " + std::string(std::strerror(errno));
-      return nullptr;
+      return std::nullopt;
     }
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    source.content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
       error = "cannot read the file";
-      return nullptr;
+      return std::nullopt;
     }
   }
-  const std::optional<Size> natural = naturalSize(content, error);
-  if (!natural) return nullptr;
+  const std::optional<Size> natural = naturalSize(source.content, error);
+  if (!natural) return std::nullopt;
   const float scale = pixelsPerUnit / 100.f;
   // Whole pixels, not counting the last bit of rounding noise as one more.
   const double w = std::ceil(double(natural->width) * scale - 1e-3), h = std::ceil(double(natural->height) * scale - 1e-3);
   if (w > kMaxSvgSide || h > kMaxSvgSide) {
     error = "the SVG picture would be " + std::to_string(int64_t(w)) + "x" + std::to_string(int64_t(h)) +
             " pixels, over the limit of " + std::to_string(kMaxSvgSide);
-    return nullptr;
+    return std::nullopt;
   }
-  if (content.size() > size_t(std::numeric_limits<int>::max())) {
+  if (source.content.size() > size_t(std::numeric_limits<int>::max())) {
     error = "the SVG file is too large";
-    return nullptr;
+    return std::nullopt;
   }
-  const int width = std::max(1, int(w)), height = std::max(1, int(h));
+  source.askedWidth = std::max(1, int(w)), source.askedHeight = std::max(1, int(h));
+  const float fit = std::min(float(source.askedWidth) / natural->width, float(source.askedHeight) / natural->height);
+  source.width = std::max(1, int(std::ceil(natural->width * fit)));
+  source.height = std::max(1, int(std::ceil(natural->height * fit)));
+  return source;
+}
+
+// The picture's pixels (source.width × source.height, bottom row first), from the cache when
+// it has them.
+std::optional<std::vector<Rgba>> rasterise(const SvgSource& source, std::string& error, const PictureCache* cache) {
   if (cache)
-    if (std::shared_ptr<Texture> kept = cache->load(content, width, height)) return kept;
-  SdlRWopsPtr rw(SDL_RWFromConstMem(content.data(), int(content.size())));
+    if (std::optional<std::vector<Rgba>> kept = cache->loadPixels(source.content, source.width, source.height)) return kept;
+  SdlRWopsPtr rw(SDL_RWFromConstMem(source.content.data(), int(source.content.size())));
   if (!rw) {
     error = std::string("cannot open: ") + SDL_GetError();
-    return nullptr;
+    return std::nullopt;
   }
-  SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(rw.get(), width, height));
-  if (!surface) {
-    error = std::string("cannot rasterise: ") + IMG_GetError();
-    return nullptr;
+  std::optional<std::vector<Rgba>> pixels;
+  {
+    SdlSurfacePtr surface(IMG_LoadSizedSVG_RW(rw.get(), source.askedWidth, source.askedHeight));
+    if (!surface) {
+      error = std::string("cannot rasterise: ") + IMG_GetError();
+      return std::nullopt;
+    }
+    pixels = pixelsFromSurface(*surface, source.width, source.height);
   }
-  std::shared_ptr<Texture> texture = textureFromSurface(*surface);
-  if (!texture) {
+  if (!pixels) {
     error = std::string("cannot convert the picture: ") + SDL_GetError();
-    return nullptr;
+    return std::nullopt;
   }
-  if (cache) cache->store(content, *texture);
-  return texture;
+  if (cache) cache->storePixels(source.content, source.width, source.height, *pixels);
+  return pixels;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> textureFromSurface(SDL_Surface& surface) {
+  std::optional<std::vector<Rgba>> pixels = pixelsFromSurface(surface, surface.w, surface.h);
+  // A fresh picture has nothing pending: the renderer uploads it whole when it first sees it.
+  return pixels ? std::make_shared<Texture>(surface.w, surface.h, std::move(*pixels)) : nullptr;
+}
+
+std::shared_ptr<Texture> decodeSvgFile(const std::string& file, float pixelsPerUnit, std::string& error,
+                                       const PictureCache* cache) {
+  std::optional<SvgSource> source = readSvg(file, pixelsPerUnit, error);
+  if (!source) return nullptr;
+  std::optional<std::vector<Rgba>> pixels = rasterise(*source, error, cache);
+  if (!pixels) return nullptr;
+  return std::make_shared<Texture>(source->width, source->height, std::move(*pixels));
+}
+
+std::shared_ptr<Texture> svgPictureLater(const std::string& file, float pixelsPerUnit, std::string& error,
+                                         std::shared_ptr<const PictureCache> cache, MadeSvgPixels made) {
+  std::optional<SvgSource> source = readSvg(file, pixelsPerUnit, error);
+  if (!source) return nullptr;
+  const int width = source->width, height = source->height;
+  return std::make_shared<Texture>(width, height, [source = std::move(*source), cache = std::move(cache), made = std::move(made)] {
+    std::string ignored;  // a picture that cannot be rasterised stays transparent
+    std::vector<Rgba> pixels = rasterise(source, ignored, cache.get()).value_or(std::vector<Rgba>{});
+    if (made) made(pixels);
+    return pixels;
+  });
 }
 
 void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<const PictureCache> cache) {
   assets.setImageDecoder("svg", [cache](const std::string& file, float pixelsPerUnit) {
     std::string ignored;  // the library reports its own one-line error for a null result
-    return decodeSvgFile(file, pixelsPerUnit, ignored, cache.get());
+    return svgPictureLater(file, pixelsPerUnit, ignored, cache);
   });
 }
 

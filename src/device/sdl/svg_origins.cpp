@@ -5,11 +5,9 @@
 #include "engine/media/texture.h"
 
 namespace pimble {
-namespace {
-
-uint64_t hashPixels(const Texture& texture) {
+uint64_t SvgOrigins::hashPixels(const std::vector<Rgba>& pixels) {
   uint64_t h = 0x9e3779b97f4a7c15ull;
-  for (const Rgba p : texture.pixels()) {
+  for (const Rgba p : pixels) {
     h ^= uint64_t(p.r) | uint64_t(p.g) << 8 | uint64_t(p.b) << 16 | uint64_t(p.a) << 24;
     h *= 0xbf58476d1ce4e5b9ull;
     h ^= h >> 29;
@@ -17,14 +15,14 @@ uint64_t hashPixels(const Texture& texture) {
   return h;
 }
 
-}  // namespace
-
-void SvgOrigins::record(Texture& texture, const std::string& file, float pixelsPerUnit) {
+void SvgOrigins::record(Texture& texture, const std::string& file, float pixelsPerUnit,
+                        std::shared_ptr<std::atomic<uint64_t>> pixelHash) {
   auto [id, added] = fileIds_.try_emplace(file, int(files_.size()));
   if (added) files_.push_back(file);
+  if (!pixelHash) pixelHash = std::make_shared<std::atomic<uint64_t>>(hashPixels(texture.pixels()));
   Origin& origin = textures_[&texture];
   origin = {id->second, pixelsPerUnit, texture.width(), texture.height(), texture.version(),
-            texture.lifeToken().watch(), hashPixels(texture), texture.version(), true};
+            texture.lifeToken().watch(), std::move(pixelHash), texture.version(), true};
   if (onRecord) onRecord(origin);
 }
 
@@ -41,8 +39,11 @@ const SvgOrigins::Origin* SvgOrigins::find(Texture& texture) {
   // Each new version is compared once; a texture painted on every frame costs a pass a frame.
   if (texture.version() != origin.seenVersion) {
     origin.seenVersion = texture.version();
+    // Hashing them makes the pixels first when they are still to be made, and so the hash of
+    // the picture as rasterised is there to compare with.
+    const uint64_t now = hashPixels(texture.pixels());
     origin.seenSame = texture.width() == origin.width && texture.height() == origin.height &&
-                      hashPixels(texture) == origin.pixelHash;
+                      now == origin.pixelHash->load(std::memory_order_acquire);
   }
   return origin.seenSame ? &origin : nullptr;
 }
@@ -54,8 +55,11 @@ void SvgOrigins::dropGone() {
 void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<SvgOrigins> origins, std::shared_ptr<const PictureCache> cache) {
   assets.setImageDecoder("svg", [origins, cache](const std::string& file, float pixelsPerUnit) {
     std::string ignored;  // the library reports its own one-line error for a null result
-    std::shared_ptr<Texture> texture = decodeSvgFile(file, pixelsPerUnit, ignored, cache.get());
-    if (texture && origins) origins->record(*texture, file, pixelsPerUnit);
+    auto hash = std::make_shared<std::atomic<uint64_t>>(0);
+    std::shared_ptr<Texture> texture = svgPictureLater(file, pixelsPerUnit, ignored, cache, [hash](const std::vector<Rgba>& pixels) {
+      hash->store(SvgOrigins::hashPixels(pixels), std::memory_order_release);
+    });
+    if (texture && origins) origins->record(*texture, file, pixelsPerUnit, std::move(hash));
     return texture;
   });
 }

@@ -4,6 +4,7 @@
 // to since (a paint surface, say) no longer counts while its pixels differ from the picture's:
 // only its own pixels show what it holds. Once they are the picture's again (a surface giving
 // its picture back), it counts again.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ namespace pimble {
 class AssetLibrary;
 class PictureCache;
 class Texture;
+struct Rgba;
 
 class SvgOrigins {
  public:
@@ -25,12 +27,17 @@ class SvgOrigins {
     int width = 0, height = 0;  // of the texture
     uint64_t version = 0;  // the texture's version as rasterised
     std::weak_ptr<void> life;
-    uint64_t pixelHash = 0;     // of the pixels as rasterised
+    // Of the pixels as rasterised, set by whichever thread makes them (0 until then).
+    std::shared_ptr<std::atomic<uint64_t>> pixelHash;
     uint64_t seenVersion = 0;   // a later version, compared with the picture
     bool seenSame = true;       // whether that version's pixels are the picture's
   };
 
-  void record(Texture& texture, const std::string& file, float pixelsPerUnit);
+  // `pixelHash` is the hash of the texture's pixels as rasterised once they are made
+  // (hashPixels'); a texture made already is hashed here.
+  void record(Texture& texture, const std::string& file, float pixelsPerUnit,
+              std::shared_ptr<std::atomic<uint64_t>> pixelHash = nullptr);
+  static uint64_t hashPixels(const std::vector<Rgba>& pixels);
   // Where `texture` came from; null when it is not an SVG picture or has changed since.
   const Origin* find(Texture& texture);
   const std::string& file(int fileId) const { return files_[size_t(fileId)]; }

@@ -104,17 +104,26 @@ std::shared_ptr<Texture> AssetLibrary::texture(const std::string& path, float pi
 void AssetLibrary::forgetUnused() {
   // A sprite only the library holds keeps its texture held too: those go first.
   std::erase_if(sprites_, [](const auto& item) { return item.second.use_count() == 1; });
+  // A picture still to be made holds no pixels, and is not made just to be weighed.
+  auto bytes = [](const Texture& t) { return t.pixelsMade() ? size_t(t.width()) * size_t(t.height()) * sizeof(Rgba) : 0; };
   size_t unused = 0;
   for (const auto& [key, entry] : textures_)
-    if (entry.texture.use_count() == 1) unused += entry.texture->pixels().size() * sizeof(Rgba);
+    if (entry.texture.use_count() == 1) unused += bytes(*entry.texture);
   while (unused > kUnusedBytes) {
     auto oldest = textures_.end();
     for (auto it = textures_.begin(); it != textures_.end(); ++it)
       if (it->second.texture.use_count() == 1 && (oldest == textures_.end() || it->second.lastAsked < oldest->second.lastAsked))
         oldest = it;
-    unused -= oldest->second.texture->pixels().size() * sizeof(Rgba);
+    unused -= bytes(*oldest->second.texture);
     textures_.erase(oldest);
   }
+}
+
+std::vector<std::shared_ptr<Texture>> AssetLibrary::picturesToMake() const {
+  std::vector<std::shared_ptr<Texture>> out;
+  for (const auto& [key, entry] : textures_)
+    if (!entry.texture->pixelsMade()) out.push_back(entry.texture);
+  return out;
 }
 
 std::shared_ptr<FontFace> AssetLibrary::font(const std::string& path, std::string& error) {

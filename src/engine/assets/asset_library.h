@@ -58,6 +58,9 @@ class AssetLibrary {
   // "art/duck.png", or {"texture": "art/sheet.png", "rect": [x, y, w, h], "pivot": [px, py],
   // "pixelsPerUnit": 100} with all but "texture" optional (rect in pixels from the bottom-left).
   std::shared_ptr<Sprite> sprite(const nlohmann::json& ref, std::string& error);
+  // Pictures the library holds whose pixels are still to be made (a decoder may leave that
+  // until they are first needed), for a device to make ahead of need.
+  std::vector<std::shared_ptr<Texture>> picturesToMake() const;
   // A path data/sounds/voice/lines.json declares a line gives the line with its takes in every
   // language (see voice_lines.h); `takeIn` picks the one a player hears.
   std::shared_ptr<AudioClip> clip(const std::string& path, std::string& error);

@@ -19,7 +19,79 @@ Texture::Texture(int width, int height)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_)),
       serial_(nextSerial()) {}
 
+Texture::Texture(int width, int height, std::vector<Rgba> pixels)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(std::move(pixels)), serial_(nextSerial()) {
+  if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_))
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Rgba{});
+}
+
+Texture::Texture(int width, int height, MakePixels make)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), later_(std::make_unique<Later>()), serial_(nextSerial()) {
+  later_->make = std::move(make);
+}
+
+Texture::Texture(const Texture& other)
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(other.pixels()),
+      version_(other.version_),
+      serial_(other.serial_),
+      dirty_(other.dirty_),
+      dirtyX0_(other.dirtyX0_),
+      dirtyY0_(other.dirtyY0_),
+      dirtyX1_(other.dirtyX1_),
+      dirtyY1_(other.dirtyY1_) {}
+
+Texture& Texture::operator=(const Texture& other) {
+  if (this != &other) *this = Texture(other);
+  return *this;
+}
+
+// A picture still to be made is made first: a move never races its maker, nor leaves it
+// half made in two places.
+Texture::Texture(Texture&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_((other.ready(), std::move(other.pixels_))),
+      version_(other.version_),
+      serial_(other.serial_),
+      dirty_(other.dirty_),
+      dirtyX0_(other.dirtyX0_),
+      dirtyY0_(other.dirtyY0_),
+      dirtyX1_(other.dirtyX1_),
+      dirtyY1_(other.dirtyY1_) {}
+
+Texture& Texture::operator=(Texture&& other) noexcept {
+  if (this == &other) return *this;
+  other.ready();
+  width_ = other.width_, height_ = other.height_;
+  pixels_ = std::move(other.pixels_);
+  later_.reset();
+  version_ = other.version_;
+  serial_ = other.serial_;
+  dirty_ = other.dirty_;
+  dirtyX0_ = other.dirtyX0_, dirtyY0_ = other.dirtyY0_, dirtyX1_ = other.dirtyX1_, dirtyY1_ = other.dirtyY1_;
+  return *this;
+}
+
+Texture::~Texture() = default;
+
+void Texture::makePixels() const {
+  if (!later_) return;
+  std::lock_guard lock(later_->making);
+  if (later_->made.load(std::memory_order_relaxed)) return;
+  std::vector<Rgba> made = later_->make ? later_->make() : std::vector<Rgba>{};
+  const size_t size = static_cast<size_t>(width_) * static_cast<size_t>(height_);
+  if (made.size() == size)
+    pixels_ = std::move(made);
+  else
+    pixels_.assign(size, Rgba{});
+  later_->make = nullptr;  // and whatever it held
+  later_->made.store(true, std::memory_order_release);
+}
+
 Rgba Texture::getPixel(int x, int y) const {
+  ready();
   if (pixels_.empty()) return {};
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
@@ -28,6 +100,7 @@ Rgba Texture::getPixel(int x, int y) const {
 
 void Texture::setPixel(int x, int y, Rgba color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  ready();
   Rgba& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
   if (pixel == color) return;
   pixel = color;
@@ -35,6 +108,7 @@ void Texture::setPixel(int x, int y, Rgba color) {
 }
 
 void Texture::setPixels(std::vector<Rgba> pixels) {
+  ready();
   if (pixels.size() != pixels_.size()) return;
   // Only the area that really differs needs uploading again.
   int x0 = width_, y0 = height_, x1 = -1, y1 = -1;

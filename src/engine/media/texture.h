@@ -1,7 +1,11 @@
 #pragma once
 // A CPU-side RGBA8 picture the game draws into and the renderer mirrors on the GPU.
 // Row 0 is the bottom row, matching the game's y-up coordinates.
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -24,6 +28,27 @@ class Texture {
  public:
   // Negative sizes are taken as 0. Every pixel starts transparent black.
   Texture(int width, int height);
+  // A picture made elsewhere (a decoder's): `pixels` holds width × height pixels, bottom row
+  // first (a vector of any other size leaves it transparent black). Taken without a copy.
+  Texture(int width, int height, std::vector<Rgba> pixels);
+
+  // A picture whose pixels are made the first time anything reads or writes them, on whichever
+  // thread that is (or ahead of need, by makePixels()): a scene's pictures cost neither time nor
+  // memory until something draws or reads them. `make` returns width × height pixels, bottom
+  // row first (anything else leaves it transparent black); it runs once.
+  using MakePixels = std::function<std::vector<Rgba>()>;
+  Texture(int width, int height, MakePixels make);
+  // A copy or a move makes the pixels first, and holds them as they are.
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
+  Texture(Texture&& other) noexcept;
+  Texture& operator=(Texture&& other) noexcept;
+  ~Texture();
+
+  // False only for a picture made later whose pixels nothing has needed yet.
+  bool pixelsMade() const { return !later_ || later_->made.load(std::memory_order_acquire); }
+  // Makes the pixels now if they are still to be made; safe from any thread.
+  void makePixels() const;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -34,14 +59,20 @@ class Texture {
   void setPixel(int x, int y, Rgba color);
 
   // Row-major, starting with the bottom row: index y * width() + x.
-  const std::vector<Rgba>& pixels() const { return pixels_; }
+  const std::vector<Rgba>& pixels() const {
+    ready();
+    return pixels_;
+  }
   // Replaces every pixel; a vector of the wrong size is ignored.
   void setPixels(std::vector<Rgba> pixels);
 
   // Bulk writes for painters that change many pixels a frame: write through mutablePixels()
   // (same layout as pixels()), then name the bounding box of what changed so it joins the
   // dirty rectangle. Corners are inclusive and clipped to the texture.
-  Rgba* mutablePixels() { return pixels_.data(); }
+  Rgba* mutablePixels() {
+    ready();
+    return pixels_.data();
+  }
   void markChanged(int x0, int y0, int x1, int y1);
 
   // Tells the renderer the pixels changed: it re-uploads when version() moves.
@@ -58,10 +89,20 @@ class Texture {
 
  private:
   void markDirty(int x0, int y0, int x1, int y1);  // inclusive corners
+  void ready() const {
+    if (!pixelsMade()) makePixels();
+  }
+
+  struct Later {
+    std::mutex making;
+    MakePixels make;
+    std::atomic<bool> made{false};
+  };
 
   int width_;
   int height_;
-  std::vector<Rgba> pixels_;
+  mutable std::vector<Rgba> pixels_;  // filled by makePixels() for a picture made later
+  std::unique_ptr<Later> later_;      // only for a picture made later
   uint64_t version_ = 0;
   uint64_t serial_;
   bool dirty_ = false;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/handle.h"
 
 namespace pimble {
@@ -136,6 +139,57 @@ TEST(TextureTest, HandleSeesTheTextureGo) {
   EXPECT_EQ(handle.get(), texture.get());
   texture.reset();
   EXPECT_FALSE(handle);
+}
+
+// A picture made later: its size at once, its pixels made once, by whatever first needs them.
+TEST(TextureMadeLater, KnowsItsSizeAtOnceAndMakesItsPixelsOnceWhenFirstNeeded) {
+  int made = 0;
+  Texture t(2, 1, [&] {
+    ++made;
+    return std::vector<Rgba>{kRed, kGreen};
+  });
+  EXPECT_EQ(t.width(), 2);
+  EXPECT_EQ(t.height(), 1);
+  EXPECT_FALSE(t.pixelsMade());
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(t.getPixel(1, 0), kGreen);
+  EXPECT_TRUE(t.pixelsMade());
+  EXPECT_EQ(t.pixels().size(), 2u);
+  t.setPixel(0, 0, kBlue);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(t.version(), 0u) << "making the pixels is no change of the game's";
+
+  // Every way in makes them first: a write, a bulk write, a whole new array, a move.
+  for (int way = 0; way < 4; ++way) {
+    Texture w(2, 1, [] { return std::vector<Rgba>{kRed, kGreen}; });
+    if (way == 0) w.setPixel(0, 0, kBlue);
+    if (way == 1) w.mutablePixels()[0] = kBlue;
+    if (way == 2) w.setPixels({kBlue, kGreen});
+    if (way == 3) {
+      Texture moved(std::move(w));
+      EXPECT_EQ(moved.getPixel(1, 0), kGreen);
+      continue;
+    }
+    EXPECT_EQ(w.getPixel(0, 0), kBlue) << way;
+    EXPECT_EQ(w.getPixel(1, 0), kGreen) << way << ": the rest as made";
+  }
+
+  Texture wrongSize(2, 2, [] { return std::vector<Rgba>{kRed}; });
+  EXPECT_EQ(wrongSize.pixels(), std::vector<Rgba>(4, Rgba{})) << "anything but width × height: transparent";
+}
+
+TEST(TextureMadeLater, AThreadMakingThePixelsAndAReaderMeetOnOneMaking) {
+  for (int trial = 0; trial < 50; ++trial) {
+    std::atomic<int> made{0};
+    Texture t(64, 64, [&] {
+      ++made;
+      return std::vector<Rgba>(64 * 64, kRed);
+    });
+    std::thread maker([&] { t.makePixels(); });
+    EXPECT_EQ(t.getPixel(63, 63), kRed);
+    maker.join();
+    EXPECT_EQ(made.load(), 1);
+  }
 }
 
 }  // namespace
