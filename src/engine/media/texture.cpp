@@ -30,17 +30,9 @@ Texture::Texture(int width, int height, MakePixels make)
   later_->make = std::move(make);
 }
 
-Texture::Texture(const Texture& other)
-    : width_(other.width_),
-      height_(other.height_),
-      pixels_(other.pixels()),
-      version_(other.version_),
-      serial_(other.serial_),
-      dirty_(other.dirty_),
-      dirtyX0_(other.dirtyX0_),
-      dirtyY0_(other.dirtyY0_),
-      dirtyX1_(other.dirtyX1_),
-      dirtyY1_(other.dirtyY1_) {}
+Texture::Texture(const Texture& other) : width_(other.width_), height_(other.height_), pixels_(other.pixels()) {
+  keepStateOf(other);
+}
 
 Texture& Texture::operator=(const Texture& other) {
   if (this != &other) *this = Texture(other);
@@ -50,16 +42,9 @@ Texture& Texture::operator=(const Texture& other) {
 // A picture still to be made is made first: a move never races its maker, nor leaves it
 // half made in two places.
 Texture::Texture(Texture&& other) noexcept
-    : width_(other.width_),
-      height_(other.height_),
-      pixels_((other.ready(), std::move(other.pixels_))),
-      version_(other.version_),
-      serial_(other.serial_),
-      dirty_(other.dirty_),
-      dirtyX0_(other.dirtyX0_),
-      dirtyY0_(other.dirtyY0_),
-      dirtyX1_(other.dirtyX1_),
-      dirtyY1_(other.dirtyY1_) {}
+    : width_(other.width_), height_(other.height_), pixels_((other.ready(), std::move(other.pixels_))) {
+  keepStateOf(other);
+}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
   if (this == &other) return *this;
@@ -67,11 +52,15 @@ Texture& Texture::operator=(Texture&& other) noexcept {
   width_ = other.width_, height_ = other.height_;
   pixels_ = std::move(other.pixels_);
   later_.reset();
+  keepStateOf(other);
+  return *this;
+}
+
+void Texture::keepStateOf(const Texture& other) {
   version_ = other.version_;
   serial_ = other.serial_;
   dirty_ = other.dirty_;
   dirtyX0_ = other.dirtyX0_, dirtyY0_ = other.dirtyY0_, dirtyX1_ = other.dirtyX1_, dirtyY1_ = other.dirtyY1_;
-  return *this;
 }
 
 Texture::~Texture() = default;

@@ -89,6 +89,8 @@ class Texture {
 
  private:
   void markDirty(int x0, int y0, int x1, int y1);  // inclusive corners
+  // A copy's or a move's version, serial and pending change, as the other texture's.
+  void keepStateOf(const Texture& other);
   void ready() const {
     if (!pixelsMade()) makePixels();
   }
