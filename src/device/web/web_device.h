@@ -14,6 +14,9 @@ class WebDevice : public DesktopDevice {
   bool writeFile(const std::string& path, std::span<const uint8_t> bytes) override;
   // The page's storage is no folder a grown-up can open: what they get is the download.
   TextArgument photoPlace() const override { return {"corner.photos.browser", true}; }
+  // In line: the page has no worker threads, and the C++ library's std::async, refused a
+  // thread, waits for good for work that never starts.
+  std::future<bool> runAside(std::function<bool()> work) override { return DeviceServices::runAside(std::move(work)); }
 };
 
 }  // namespace pimble
