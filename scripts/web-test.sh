@@ -11,7 +11,7 @@ scripts/web.sh
 # The same options as scripts/test.sh's optimised build, so the two share build/release.
 cmake -S . -B build/release -G Ninja -DPIMBLE_TESTS=ON -DPIMBLE_FRONTEND=ON -DPIMBLE_WERROR=ON \
   -DCMAKE_BUILD_TYPE=Release -DPIMBLE_SANITIZE=OFF -DPIMBLE_BENCH=ON >/dev/null
-cmake --build build/release -j "$(nproc)" --target pimbletot
+cmake --build build/release -j "${PIMBLE_WEB_JOBS:-$(nproc)}" --target pimbletot
 playwright=1.66.1
 if [ "$(node -p "require('./build/web-test/node_modules/playwright-core/package.json').version" 2>/dev/null)" != "$playwright" ]; then
   npm install --prefix build/web-test --no-save --no-audit --no-fund --loglevel=error "playwright-core@$playwright"

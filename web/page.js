@@ -41,6 +41,9 @@
       });
     }],
     onRuntimeInitialized: function() { window.pimbletotStartedAt = performance.now(); },
+    // ?scene=NAME starts the game at a scene whose pictures may be in the later data (tests,
+    // benchmarks): then the game starts once that has arrived too.
+    noInitialRun: params.has('scene'),
     postRun: [function() {
       fill.style.width = '100%';
       requestAnimationFrame(function() {
@@ -98,6 +101,7 @@
   function laterDataArrived() {
     laterData = 'in';
     document.getElementById('loading').hidden = true;
+    if (Module.noInitialRun) Module.callMain(Module.arguments);
     window.dispatchEvent(new Event('pimbletot-data'));
   }
   window.pimbletotDataIn = function() { return laterData === 'in'; };

@@ -1,8 +1,9 @@
 // The browser build in Debian's Chromium on 127.0.0.1: the first visit's transfer, the time
 // from loading the page to the first frame of Home, and the steady frame (game, drawing and
-// presenting on the page's thread) of level 1 and of the wardrobe, beside the native headless
-// runner's frame of the same scene (the game without drawing, its start included), so the
-// ratio is an upper bound of what the browser costs over the native game.
+// presenting on the page's thread, timed around each of emscripten's main-loop iterations) of
+// level 1 and of the wardrobe, beside the native headless runner's steady frame of the same
+// scene (the same game without drawing; the difference of a short and a long run, so its start
+// is left out): the ratio is an upper bound of what the browser costs over the native game.
 //
 // Run after scripts/web.sh:  node bench/web/web_bench.js [build/release/pimbletot]
 'use strict';
@@ -16,10 +17,24 @@ const { chromium } = require(process.env.PIMBLE_PLAYWRIGHT || path.join(root, 'b
 const site = path.join(root, 'build/web');
 const binary = process.argv[2] || path.join(root, 'build/release/pimbletot');
 
+// Milliseconds the native headless runner takes for `seconds` of `scene` at 60 frames a second
+// (the best of three).
+function nativeRunMs(scene, seconds) {
+  let best = Infinity;
+  for (let i = 0; i < 3; ++i) {
+    const prefs = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pimble-bench-')), 'prefs.txt');
+    const t0 = process.hrtime.bigint();
+    execFileSync(binary, ['--headless', '--network', 'offline', '--scene', scene, '--seconds', String(seconds), '--prefs', prefs],
+                 { stdio: 'ignore' });
+    best = Math.min(best, Number(process.hrtime.bigint() - t0) / 1e6);
+  }
+  return best;
+}
+
 async function main() {
   const server = spawn('python3', [path.join(root, 'scripts/web/serve.py'), site, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const url = await new Promise(r => server.stdout.once('data', d => r(String(d).trim())));
-  const args = ['--headless', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
   const browser = await chromium.launch({ executablePath: chromiumPath, args });
@@ -40,13 +55,21 @@ async function main() {
     for (const scene of ['Play1', 'Play7']) {
       await page.goto(url + '?network=offline&sw=off&scene=' + scene);
       await page.waitForFunction(() => window.pimbletotState && window.pimbletotState() && window.pimbletotState().frontSeconds > 4, null, { timeout: 60000 });
-      const web = await page.evaluate(() => window.pimbletotState().frameMs);
-      const frames = 600;
-      const t0 = process.hrtime.bigint();
-      execFileSync(binary, ['--headless', '--network', 'offline', '--scene', scene, '--seconds', String(frames / 60),
-                            '--prefs', path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pimble-bench-')), 'prefs.txt')], { stdio: 'ignore' });
-      const native = Number(process.hrtime.bigint() - t0) / 1e6 / frames;
-      report[scene] = { browserFrameMs: +web.toFixed(3), nativeRunnerFrameMs: +native.toFixed(3), ratio: +(web / native).toFixed(2) };
+      const web = await page.evaluate(frames => new Promise(resolve => {
+        const ms = [];
+        let began = 0;
+        Module.preMainLoop = () => { began = performance.now(); return true; };
+        Module.postMainLoop = () => {
+          ms.push(performance.now() - began);
+          if (ms.length < frames) return;
+          Module.preMainLoop = Module.postMainLoop = undefined;
+          ms.sort((a, b) => a - b);
+          resolve({ mean: ms.reduce((a, b) => a + b, 0) / ms.length, median: ms[ms.length >> 1] });
+        };
+      }), 600);
+      const native = (nativeRunMs(scene, 12) - nativeRunMs(scene, 2)) / (10 * 60);
+      report[scene] = { browserFrameMs: +web.mean.toFixed(3), browserMedianFrameMs: +web.median.toFixed(3),
+                        nativeRunnerFrameMs: +native.toFixed(3), ratio: +(web.mean / native).toFixed(2) };
     }
   } finally {
     await browser.close();

@@ -86,24 +86,26 @@ async function waitFor(page, what, check, seconds) {
   }
 }
 
-// Stops the game once its clock reaches `seconds`, for a picture of that moment.
+// The game's frames stop before the first one at or past `seconds` of the script's clock (and
+// go on with the script when asked again for a later moment), for a picture of that moment.
 async function holdAt(page, seconds) {
-  await page.evaluate(seconds => new Promise(resolve => {
-    const tick = () => {
-      if (window.pimbletotState().frontSeconds >= seconds) {
-        Module._pimble_web_hold(1);
-        resolve();
-      } else {
-        requestAnimationFrame(tick);
-      }
-    };
-    tick();
-  }), seconds);
+  await page.evaluate(seconds => { window.pimbleScript.holdAt = seconds; }, seconds);
+  await untilScript(page, `the moment at ${seconds} s`, seconds => window.pimbleScript.heldAt >= seconds, seconds);
 }
+
+// Waits until `check` holds in the page, or fails with what went wrong in the script.
+async function untilScript(page, what, check, arg) {
+  const got = await page.waitForFunction(`(${check})(${JSON.stringify(arg)}) || window.pimbleScript.error`, null,
+                                         { timeout: 10 * 60 * 1000, polling: 50 });
+  const error = await page.evaluate(() => window.pimbleScript.error);
+  if (error) throw new Error(`while waiting for ${what}, the script failed: ${error}`);
+  return got;
+}
+const goOn = page => page.evaluate(() => { window.pimbleScript.holdAt = Infinity; window.pimbleScript.heldAt = -1; });
 
 async function canvasPicture(page) {
   const picture = await page.locator('#canvas').screenshot();
-  await page.evaluate(() => Module._pimble_web_hold(0));
+  await goOn(page);
   return picture;
 }
 
@@ -159,37 +161,48 @@ function assertLooksAlike(distance, what) {
   assert.ok(distance.mean < 8 && distance.far < 0.05, `${what} differs from the runner's: ${JSON.stringify(distance)}`);
 }
 
-// Plays the script's events on the canvas as touches, at the game's own clock; ends at the last.
-function playInPage(page, events) {
-  return page.evaluate(events => new Promise(resolve => {
+// Puts the script into the page: before each of the game's frames (emscripten's
+// Module.preMainLoop, which skips the frame when it answers false) the events due become
+// touches on the canvas, as the headless runner feeds its script before each frame, on the
+// runner's clock: the frames so far that began with the game in front (1/60 s each, from
+// ?fps=60), while a full-screen ad covers the game the script waits. The frames start held
+// (holdAt 0): goOn or holdAt lets them go on. window.pimbleScript.done tells the last event
+// has been played.
+function installScript(page, events) {
+  return page.evaluate(events => {
     const canvas = document.getElementById('canvas');
     const rubTurn = 0.4;  // seconds a rubbing finger takes round its circle, as in the runner
-    let next = 0, fingers = 0;
+    const script = window.pimbleScript = { holdAt: 0, heldAt: -1, done: false };
+    let inFront = Math.round(window.pimbletotState().frontSeconds * 60);  // no ad covers the first screens
+    let next = 0, fingers = 0, finger = null, view = null;
     const gestures = [];
-    const client = (s, x, y) => {
-      const rect = canvas.getBoundingClientRect(), k = rect.width / s.screen[0];
-      return [rect.left + (s.origin[0] + s.unit[0] * x) * k, rect.top + (s.origin[1] + s.unit[1] * y) * k];
+    // World units to canvas pixels, read from the game's state when an event begins (a
+    // gesture keeps the view it began in).
+    const client = (x, y) => {
+      const rect = canvas.getBoundingClientRect(), k = rect.width / view.screen[0];
+      return [rect.left + (view.origin[0] + view.unit[0] * x) * k, rect.top + (view.origin[1] + view.unit[1] * y) * k];
     };
-    let finger = null;
-    const touch = (type, s, x, y) => {
+    const touch = (type, x, y) => {
       if (type === 'touchstart') finger = ++fingers;
-      const [cx, cy] = client(s, x, y);
+      const [cx, cy] = client(x, y);
       const t = new Touch({ identifier: finger, target: canvas, clientX: cx, clientY: cy, pageX: cx, pageY: cy, screenX: cx, screenY: cy });
       const down = type !== 'touchend';
       canvas.dispatchEvent(new TouchEvent(type, { bubbles: true, cancelable: true, touches: down ? [t] : [],
                                                   targetTouches: down ? [t] : [], changedTouches: [t] }));
     };
-    const start = (e, s) => {
-      const [a, b, c, d] = e.args;
-      if (e.kind === 'down') touch('touchstart', s, a, b);
-      else if (e.kind === 'move') touch('touchmove', s, a, b);
-      else if (e.kind === 'up') touch('touchend', s, a, b);
-      else if (e.kind === 'tap') touch('touchstart', s, a, b), touch('touchend', s, a, b);
-      else if (e.kind === 'drag') touch('touchstart', s, a, b), gestures.push(e);
-      else if (e.kind === 'rub') touch('touchstart', s, a + c, b), gestures.push(e);
+    const start = e => {
+      const s = window.pimbletotState();
+      if (s.origin) view = s;  // a scene being replaced may have no camera for a frame
+      const [a, b, c] = e.args;
+      if (e.kind === 'down') touch('touchstart', a, b);
+      else if (e.kind === 'move') touch('touchmove', a, b);
+      else if (e.kind === 'up') touch('touchend', a, b);
+      else if (e.kind === 'tap') touch('touchstart', a, b), touch('touchend', a, b);
+      else if (e.kind === 'drag') touch('touchstart', a, b), gestures.push(e);
+      else if (e.kind === 'rub') touch('touchstart', a + c, b), gestures.push(e);
       else throw new Error('the browser test does not play "' + e.kind + '" events');
     };
-    const gesture = (e, s, now) => {
+    const gesture = (e, now) => {
       const duration = e.kind === 'drag' ? e.args[4] : e.args[3];
       const t = duration > 0 ? Math.min(1, (now - e.at) / duration) : 1;
       let x, y;
@@ -199,41 +212,70 @@ function playInPage(page, events) {
         const angle = 2 * Math.PI * (now - e.at) / rubTurn;
         x = e.args[0] + Math.cos(angle) * e.args[2], y = e.args[1] + Math.sin(angle) * e.args[2];
       }
-      if (now > e.at || t >= 1) touch('touchmove', s, x, y);
+      if (now > e.at || t >= 1) touch('touchmove', x, y);
       if (t < 1) return true;
-      touch('touchend', s, x, y);
+      touch('touchend', x, y);
       return false;
     };
-    const tick = () => {
-      const s = window.pimbletotState();
-      if (!s.adCovers) {
-        const now = s.frontSeconds;
-        while (next < events.length && events[next].at <= now + 1e-9) start(events[next++], s);
-        for (let i = 0; i < gestures.length;) gesture(gestures[i], s, now) ? ++i : gestures.splice(i, 1);
+    Module.preMainLoop = () => {
+      try {
+        return beforeFrame();
+      } catch (e) {
+        script.error = String(e && e.stack || e);
+        Module.preMainLoop = undefined;
+        return true;
       }
-      if (next < events.length || gestures.length) requestAnimationFrame(tick);
-      else resolve();
     };
-    requestAnimationFrame(tick);
-  }), events);
+    const beforeFrame = () => {
+      if (Module._pimble_web_ad_covers()) return true;  // the finger waits for the ad
+      const now = inFront / 60;
+      if (now >= script.holdAt - 1e-9) {
+        script.heldAt = now;
+        return false;
+      }
+      while (next < events.length && events[next].at <= now + 1e-9) start(events[next++]);
+      for (let i = 0; i < gestures.length;) gesture(gestures[i], now) ? ++i : gestures.splice(i, 1);
+      script.done = next === events.length && gestures.length === 0;
+      ++inFront;
+      return true;
+    };
+  }, events);
 }
 
 // While the script plays, the runner's full-screen ads close by themselves; here the back key
 // closes each one, as a child's parent would tap its close button.
-async function closeAdsUntil(page, played) {
+let scenesLogged = 0;
+async function closeAdsUntil(page, what) {
   let done = false;
-  played.then(() => { done = true; }, () => { done = true; });
-  let reached = 0;
+  what = what.finally(() => { done = true; });
   while (!done) {
     const s = await state(page);
-    for (; s && reached < s.scenes.length; ++reached) console.error(`  ${s.scenes[reached]} at ${s.frontSeconds.toFixed(1)} s`);
-    if (s && s.adCovers) {
+    for (; s && scenesLogged < s.scenes.length; ++scenesLogged) console.error(`  ${s.scenes[scenesLogged]} at ${s.frontSeconds.toFixed(1)} s`);
+    if (await page.evaluate(() => Module._pimble_web_ad_covers())) {
       await page.keyboard.press('Escape');
-      await waitFor(page, 'the ad to close', s => !s.adCovers, 5);
+      await page.waitForFunction(() => !Module._pimble_web_ad_covers(), null, { timeout: 5000, polling: 50 });
     }
     await page.waitForTimeout(100);
   }
-  await played;
+  await what;
+}
+
+// IndexedDB holds the page's files as the game last wrote them (what a crash would leave).
+async function storageSaved(page) {
+  await page.waitForFunction(() => new Promise(resolve => {
+    const open = indexedDB.open('/persist');
+    open.onerror = () => resolve(false);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/persist/prefs.txt');
+      get.onerror = () => { db.close(); resolve(false); };
+      get.onsuccess = () => {
+        db.close();
+        const kept = get.result && get.result.contents, now = Module.FS.readFile('/persist/prefs.txt');
+        resolve(!!kept && kept.length === now.length && kept.every((b, i) => b === now[i]));
+      };
+    };
+  }), null, { timeout: 30000, polling: 100 });
 }
 
 test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
@@ -263,6 +305,8 @@ test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
       try {
         await waitFor(page, 'the first frames of Start', s => s.scene === 'Start' && s.frontSeconds > 0.5, 60);
         assert.strictEqual(await page.evaluate(() => window.pimbletotDataIn()), false);
+        // From here the frames wait for the script, whose first touch must find the data in.
+        await installScript(page, events);
         // Headless Chromium lets a page start sound without a touch; a phone's browser holds it
         // suspended as here until the first one.
         await page.evaluate(() => Module.SDL2.audioContext.suspend());
@@ -271,12 +315,11 @@ test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
       } finally {
         releaseLaterData();
       }
-      await page.waitForFunction(() => window.pimbletotDataIn(), null, { timeout: 30000 });
+      await page.waitForFunction(() => window.pimbletotDataIn(), null, { timeout: 60000 });
       const s = await state(page);
-      assert.ok(s.frontSeconds < events[0].at, `the later data came too late for the script: ${s.frontSeconds} s`);
+      assert.ok(s.frontSeconds < events[0].at, `the script's first touch is past: ${s.frontSeconds} s`);
     });
 
-    const played = playInPage(page, events);
     await t.test('Home looks as the runner draws it', async () => {
       const at = 5.4;  // Home is up, the play button not yet tapped
       await holdAt(page, at);
@@ -294,16 +337,16 @@ test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
 
     let progress;
     await t.test('touches on the canvas play the whole game, every scene in order', async () => {
-      await closeAdsUntil(page, played);
+      await closeAdsUntil(page, untilScript(page, 'the script to end', () => window.pimbleScript.done));
       const expected = expectedScenes(script);
-      const s = await waitFor(page, 'the end at Home', s => s.scenes.length >= expected.length, 30);
+      const s = await waitFor(page, 'the end at Home', s => s.scenes.length >= expected.length, 120);
       assert.deepStrictEqual(s.scenes, expected);
       progress = s.prefs;
       assert.strictEqual(progress.UnlockLevel7, 1);
     });
 
     await t.test('progress outlives a page that crashed', async () => {
-      await page.waitForTimeout(1000);  // the page storage takes a moment past the frame
+      await storageSaved(page);
       // The renderer dies at once, with no unload; its answer never comes, so wait no more
       // than a moment for it.
       const devtools = await context.newCDPSession(page);

@@ -1,13 +1,13 @@
 // pimbletot in a browser page: the window's game (GameWindow, the same as on the desktop) on
 // SDL's canvas, one frame per animation frame of the page. The page's script (web/pimbletot.js)
 // mounts the page's storage before this runs and calls the functions below when the page is
-// hidden or shown, when the browser's back gesture arrives, and to read the game's state.
+// hidden or shown, when the browser's back gesture arrives, and to read the game's state. A
+// frame costs nothing beyond the game's own: what tests and benchmarks read is made when they
+// ask, and they time or hold frames from the page (emscripten's Module.preMainLoop).
 #include <sys/stat.h>
 
-#include <array>
 #include <fstream>
 #include <iostream>
-#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,15 +33,6 @@ struct Page {
   std::unique_ptr<pimble::GameWindow> window;
   std::string savedPreferences;
   std::string state;  // the last answer of pimble_web_state, alive until the next call
-  // Real seconds the game has been in front, not covered by a full-screen ad: the clock of the
-  // headless runner's input scripts, so a test can play one here.
-  double frontSeconds = 0;
-  bool held = false;  // frames stopped for a test to look at one moment
-  // Milliseconds the last frames took on the page's thread (the game, drawing, presenting),
-  // for the benchmark; a ring of kFrameTimes.
-  static constexpr size_t kFrameTimes = 120;
-  std::array<double, kFrameTimes> frameMs{};
-  size_t frames = 0;
 };
 
 Page& page() {
@@ -67,12 +58,8 @@ void saveWhenChanged() {
 
 void frame() {
   Page& p = page();
-  if (!p.window || p.held) return;
-  const bool covered = p.window->engine().ads().coversGame();
-  const double started = emscripten_get_now();
+  if (!p.window) return;
   const bool goOn = p.window->step();
-  p.frameMs[p.frames++ % Page::kFrameTimes] = emscripten_get_now() - started;
-  if (!covered) p.frontSeconds += double(p.window->engine().time().unscaledDeltaTime);
   saveWhenChanged();
   if (goOn) return;
   p.window->engine().prefs().flush();
@@ -108,8 +95,12 @@ EMSCRIPTEN_KEEPALIVE void pimble_web_back() {
   SDL_PushEvent(&e);
 }
 
-// Stops the game's frames (1) or lets them go on (0), so a test can look at one moment.
-EMSCRIPTEN_KEEPALIVE void pimble_web_hold(int hold) { page().held = hold != 0; }
+// Whether a full-screen ad covers the game: cheap, for a test to ask before every frame (the
+// headless runner's input scripts count only the frames the game is in front).
+EMSCRIPTEN_KEEPALIVE int pimble_web_ad_covers() {
+  Page& p = page();
+  return p.window && p.window->engine().ads().coversGame() ? 1 : 0;
+}
 
 // The game's state as JSON, for the page's tests: the scenes reached in order, the current
 // one, the preferences, and when the first frame was on screen.
@@ -126,11 +117,7 @@ EMSCRIPTEN_KEEPALIVE const char* pimble_web_state() {
     for (const auto& [key, value] : engine.prefs().entries()) prefs[key] = value;
     state["prefs"] = prefs;
     if (auto first = p.window->firstFrameSeconds()) state["firstFrameSeconds"] = *first;
-    state["frontSeconds"] = p.frontSeconds;
-    const size_t counted = std::min(p.frames, Page::kFrameTimes);
-    double sum = 0;
-    for (size_t i = 0; i < counted; ++i) sum += p.frameMs[i];
-    if (counted > 0) state["frameMs"] = sum / double(counted);
+    state["frontSeconds"] = engine.time().unscaledTime;
     state["adCovers"] = engine.ads().coversGame();
     state["screen"] = {engine.screenWidth(), engine.screenHeight()};
     // World units to screen pixels, x = origin + unit * world, where the main camera sees.
