@@ -67,7 +67,7 @@ async function main() {
           resolve({ mean: ms.reduce((a, b) => a + b, 0) / ms.length, median: ms[ms.length >> 1] });
         };
       }), 600);
-      const native = (nativeRunMs(scene, 12) - nativeRunMs(scene, 2)) / (10 * 60);
+      const native = (nativeRunMs(scene, 24) - nativeRunMs(scene, 4)) / (20 * 60);
       report[scene] = { browserFrameMs: +web.mean.toFixed(3), browserMedianFrameMs: +web.median.toFixed(3),
                         nativeRunnerFrameMs: +native.toFixed(3), ratio: +(web.mean / native).toFixed(2) };
     }

@@ -288,6 +288,13 @@ test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
     executablePath: chromiumPath(), args, headless: true, viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
   });
   const browser = context;
+  // The game's clock is the script's (frames of 1/60 s each, ?fps=60), not the wall's, so its
+  // frames need not wait for the display: an animation frame comes as soon as the page is free
+  // (every 4 ms at the most, the browser's floor for chained timers), and the walkthrough takes
+  // what the machine needs for its frames instead of six minutes of real time.
+  await context.addInitScript(() => {
+    window.requestAnimationFrame = callback => setTimeout(() => callback(performance.now()), 0);
+  });
   const errors = [];
   try {
     let page = context.pages()[0] || await context.newPage();

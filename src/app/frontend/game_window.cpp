@@ -205,7 +205,7 @@ void GameWindow::handle(const SDL_Event& e) {
 
 bool GameWindow::step() {
   SDL_Event e;
-  if (background_ && SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) handle(e);
+  if (background_ && !pacedByHost_ && SDL_WaitEventTimeout(&e, kBackgroundWaitMs)) handle(e);
   while (!quit_ && SDL_PollEvent(&e)) handle(e);
   if (quit_) return false;
   if (background_) return true;
@@ -240,7 +240,7 @@ bool GameWindow::step() {
     }
   } else {
     // Nothing to draw: sleep out the frame on the event queue, so a touch is taken at once.
-    if (SDL_WaitEventTimeout(&e, pacer_.idleWaitMs())) handle(e);
+    if (!pacedByHost_ && SDL_WaitEventTimeout(&e, pacer_.idleWaitMs())) handle(e);
     pacer_.afterIdle();
   }
   return !quit_ && !engine_->device().quitRequested();
@@ -255,7 +255,7 @@ void GameWindow::present(const WindowSize& out) {
     engine_->log("first frame on screen after " + std::to_string(int(*firstFrame_ * 1000 + 0.5)) + " ms");
     printNewLog();
   }
-  pacer_.afterPresent();
+  if (!pacedByHost_) pacer_.afterPresent();
 }
 
 std::optional<int> runWindowed(const RunOptions& options, std::ostream& out, std::ostream& err) {

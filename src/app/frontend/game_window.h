@@ -49,6 +49,10 @@ class GameWindow {
   // headless runner (a scripted test plays the runner's input at the game's own clock); 0 goes
   // back to real time.
   void setFixedFrameSeconds(double seconds) { fixedFrameSeconds_ = seconds; }
+  // The host calls step() at the display's rate (a browser page's animation frames): a frame
+  // then never waits out its period or the background, since there a wait only spins the
+  // page's one thread until it is over.
+  void setPacedByHost() { pacedByHost_ = true; }
 
   Engine& engine() { return *engine_; }
   SDL_Window* window() const { return display_.window.get(); }
@@ -83,6 +87,7 @@ class GameWindow {
   size_t logged_ = 0;
   bool quit_ = false;
   double fixedFrameSeconds_ = 0;
+  bool pacedByHost_ = false;
   bool background_ = false;
   bool pausedBeforeBackground_ = false;
   double openedAt_ = 0;

@@ -150,6 +150,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "pimbletot: no canvas to draw on (" << error << ")\n";
     return 1;
   }
+  p.window->setPacedByHost();  // the page's animation frames
   // --fps N, given by the page for tests: frames of exactly 1/N s of game time each.
   for (int i = 1; i + 1 < argc; ++i)
     if (std::string(argv[i]) == "--fps") p.window->setFixedFrameSeconds(1.0 / options->fps);
