@@ -93,10 +93,11 @@ async function holdAt(page, seconds) {
   await untilScript(page, `the moment at ${seconds} s`, seconds => window.pimbleScript.heldAt >= seconds, seconds);
 }
 
-// Waits until `check` holds in the page, or fails with what went wrong in the script.
+// Waits until `check` holds in the page, or fails with what went wrong in the script. As long
+// as it takes: the game's frames go at the machine's pace, and the test's own time limit holds.
 async function untilScript(page, what, check, arg) {
   const got = await page.waitForFunction(`(${check})(${JSON.stringify(arg)}) || window.pimbleScript.error`, null,
-                                         { timeout: 10 * 60 * 1000, polling: 50 });
+                                         { timeout: 0, polling: 50 });
   const error = await page.evaluate(() => window.pimbleScript.error);
   if (error) throw new Error(`while waiting for ${what}, the script failed: ${error}`);
   return got;
@@ -278,7 +279,8 @@ async function storageSaved(page) {
   }), null, { timeout: 30000, polling: 100 });
 }
 
-test('the whole game in the browser', { timeout: 20 * 60 * 1000 }, async t => {
+// On two busy cores the walkthrough plays at under half of real time.
+test('the whole game in the browser', { timeout: 45 * 60 * 1000 }, async t => {
   const server = await serve();
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync'];
