@@ -6,6 +6,7 @@
   var fill = document.getElementById('fill');
   var notice = document.getElementById('notice');
   var params = new URLSearchParams(location.search);
+  var FIRST_SCENES = @FIRST_SCENES@;  // the scenes whose pictures come with the first data
 
   function showNotice(parts) {
     notice.textContent = '';
@@ -41,9 +42,9 @@
       });
     }],
     onRuntimeInitialized: function() { window.pimbletotStartedAt = performance.now(); },
-    // ?scene=NAME starts the game at a scene whose pictures may be in the later data (tests,
-    // benchmarks): then the game starts once that has arrived too.
-    noInitialRun: params.has('scene'),
+    // ?scene=NAME starts the game at another scene (tests, benchmarks): one whose pictures are
+    // in the later data starts once that has arrived too. (The first scenes: scripts/web/site.py.)
+    noInitialRun: params.has('scene') && FIRST_SCENES.indexOf(params.get('scene')) < 0,
     postRun: [function() {
       fill.style.width = '100%';
       requestAnimationFrame(function() {

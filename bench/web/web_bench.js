@@ -18,10 +18,10 @@ const site = path.join(root, 'build/web');
 const binary = process.argv[2] || path.join(root, 'build/release/pimbletot');
 
 // Milliseconds the native headless runner takes for `seconds` of `scene` at 60 frames a second
-// (the best of three).
+// (the best of five).
 function nativeRunMs(scene, seconds) {
   let best = Infinity;
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < 5; ++i) {
     const prefs = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'pimble-bench-')), 'prefs.txt');
     const t0 = process.hrtime.bigint();
     execFileSync(binary, ['--headless', '--network', 'offline', '--scene', scene, '--seconds', String(seconds), '--prefs', prefs],
@@ -42,16 +42,15 @@ async function main() {
   try {
     const context = await browser.newContext({ viewport: { width: 300, height: 500 }, deviceScaleFactor: 2 });
     const page = await context.newPage();
-    let bytes = 0;
-    page.on('response', async r => { try { bytes += (await r.body()).length; } catch (e) {} });
-    const started = Date.now();
     await page.goto(url + '?network=offline&sw=off&scene=Home');
     await page.waitForFunction(() => window.pimbletotState && window.pimbletotState() && window.pimbletotState().firstFrameSeconds !== undefined, null, { timeout: 60000 });
     const s = await page.evaluate(() => ({ at: window.pimbletotStartedAt, first: window.pimbletotState().firstFrameSeconds }));
     report.loadToHomeFirstFrameMs = Math.round(s.at + s.first * 1000);
     await page.waitForFunction(() => window.pimbletotDataIn(), null, { timeout: 60000 });
-    report.firstVisitBytes = bytes;
-    report.firstVisitGzipBytes = JSON.parse(fs.readFileSync(path.join(site, 'sizes.json'))).firstVisitGzipBytes;
+    // A first visit takes every file of the site (the service worker keeps them all).
+    const sizes = JSON.parse(fs.readFileSync(path.join(site, 'sizes.json')));
+    report.firstVisitBytes = Object.values(sizes.files).reduce((sum, f) => sum + f.bytes, 0);
+    report.firstVisitGzipBytes = sizes.firstVisitGzipBytes;
     for (const scene of ['Play1', 'Play7']) {
       await page.goto(url + '?network=offline&sw=off&scene=' + scene);
       await page.waitForFunction(() => window.pimbletotState && window.pimbletotState() && window.pimbletotState().frontSeconds > 4, null, { timeout: 60000 });
@@ -67,7 +66,7 @@ async function main() {
           resolve({ mean: ms.reduce((a, b) => a + b, 0) / ms.length, median: ms[ms.length >> 1] });
         };
       }), 600);
-      const native = (nativeRunMs(scene, 24) - nativeRunMs(scene, 4)) / (20 * 60);
+      const native = (nativeRunMs(scene, 44) - nativeRunMs(scene, 4)) / (40 * 60);
       report[scene] = { browserFrameMs: +web.mean.toFixed(3), browserMedianFrameMs: +web.median.toFixed(3),
                         nativeRunnerFrameMs: +native.toFixed(3), ratio: +(web.mean / native).toFixed(2) };
     }

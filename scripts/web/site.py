@@ -87,8 +87,10 @@ def main():
         shutil.rmtree(out)
     os.makedirs(out)
     for name in os.listdir(PAGE):
-        if name != "sw.js":
+        if name not in ("sw.js", "page.js"):
             shutil.copy2(os.path.join(PAGE, name), out)
+    page = open(os.path.join(PAGE, "page.js"), encoding="utf-8").read()
+    open(os.path.join(out, "page.js"), "w", encoding="utf-8").write(page.replace("@FIRST_SCENES@", json.dumps(FIRST_SCENES)))
     for name in ("pimbletot.js", "pimbletot.wasm"):
         shutil.copy2(os.path.join(build, name), out)
     first, rest = split(sorted(data_files()))
