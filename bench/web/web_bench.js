@@ -68,7 +68,9 @@ async function main() {
       }), 600);
       const native = (nativeRunMs(scene, 44) - nativeRunMs(scene, 4)) / (40 * 60);
       report[scene] = { browserFrameMs: +web.mean.toFixed(3), browserMedianFrameMs: +web.median.toFixed(3),
-                        nativeRunnerFrameMs: +native.toFixed(3), ratio: +(web.mean / native).toFixed(2) };
+                        nativeRunnerFrameMs: +native.toFixed(3),
+                        // null: the native frame is too small for the difference of two runs to show
+                        ratio: native > 0.01 ? +(web.mean / native).toFixed(2) : null };
     }
   } finally {
     await browser.close();
