@@ -2,8 +2,9 @@
 # A screenshot of every scene at its start, in the middle of its steps and at its finish, into a
 # folder, and one contact sheet of them all, to look the whole game over at a glance.
 #
-#   scripts/screenshots.sh [OUT_DIR] [SKIN]     (default /tmp/pimble_screens, skin 1: 0, 1 or 2;
-#                                                 all: each skin in OUT_DIR/skin<N>/, a sheet each)
+#   scripts/screenshots.sh [OUT_DIR] [SKIN] [WxH]   (default /tmp/pimble_screens, skin 1: 0, 1 or 2;
+#                                                     all: each skin in OUT_DIR/skin<N>/, a sheet each;
+#                                                     the screen 600x1000 unless given)
 #
 # Needs the built game (build/release/pimbletot, or $PIMBLETOT) and ImageMagick's `montage`
 # (installed from Debian's imagemagick package when it is missing and apt-get may be used).
@@ -17,8 +18,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${PIMBLETOT:-$root/build/release/pimbletot}"
 out="${1:-/tmp/pimble_screens}"
 skin="${2:-1}"
+size="${3:-600x1000}"
 [ -x "$game" ] || { echo "no game at $game: build it first (scripts/play.sh or cmake --build)" >&2; exit 1; }
 case "$skin" in 0|1|2|all) ;; *) echo "the skin is 0, 1, 2 or all" >&2; exit 2 ;; esac
+[[ "$size" =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "the screen is WxH, as 1080x2400" >&2; exit 2; }
 if ! command -v montage >/dev/null; then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo -n)
@@ -27,7 +30,7 @@ if ! command -v montage >/dev/null; then
     { echo "could not install it: apt-get install -y imagemagick, then run this again" >&2; exit 1; }
 fi
 if [ "$skin" = all ]; then
-  for s in 0 1 2; do "$0" "$out/skin$s" "$s"; done
+  for s in 0 1 2; do "$0" "$out/skin$s" "$s" "$size"; done
   exit 0
 fi
 mkdir -p "$out"
@@ -85,16 +88,20 @@ shoot() {
   local scene="$1" label="$2" t="$3" input="$4" n="$5"
   cp "$tmp/prefs.txt" "$tmp/prefs-$n.txt"
   "$game" --headless --network offline --scene "$scene" --seconds "$t" --prefs "$tmp/prefs-$n.txt" \
-    --input "$input" --pictures "$tmp/pictures-$n" --screenshot "$out/$(printf '%02d' "$n")-$scene-$label.png" \
+    --input "$input" --pictures "$tmp/pictures-$n" --size "$size" --screenshot "$out/$(printf '%02d' "$n")-$scene-$label.png" \
     2>/dev/null
 }
 export -f shoot
-export game tmp out
+export game tmp out size
 n=0
 for j in "${jobs[@]}"; do
   n=$((n + 1))
   echo "$j $n"
 done | xargs -P 4 -L 1 bash -c 'shoot "$@"' _
 
-montage -label '%t' "$out"/[0-9][0-9]-*.png -geometry 200x333+4+4 -tile 9x -background '#D8D8D8' "$out/sheet.png"
+# Tiles of the screen's shape, 333 pixels on its longer side.
+width=${size%x*} height=${size#*x}
+tile="$((333 * width / height))x333"
+[ "$width" -gt "$height" ] && tile="333x$((333 * height / width))"
+montage -label '%t' "$out"/[0-9][0-9]-*.png -geometry "$tile+4+4" -tile 9x -background '#D8D8D8' "$out/sheet.png"
 echo "$out: ${#jobs[@]} screenshots, contact sheet $out/sheet.png"

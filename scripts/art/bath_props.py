@@ -7,6 +7,7 @@ tired-eye shadows, tangles).
 Usage: scripts/art/bath_props.py [data/art]    writes data/art/bg/bath_*.svg, data/art/props/bath_*.svg
 """
 
+import math
 import os
 import sys
 
@@ -33,8 +34,10 @@ def shine(doc, d, width=6, a=0.6):
 
 
 def tiles(doc, x0, y0, x1, y1, size, colours, grout=4, rx=8):
+    # only the frame's own tiles: beyond it backdrop.tiles_beyond lays the wall on, under the
+    # bubbles drawn there
     rows = int((y1 - y0) / size) + 1
-    cols = int((x1 - x0) / size) + 1
+    cols = math.ceil((x1 - x0) / size)
     for row in range(rows):
         for col in range(cols):
             x, y = x0 + col * size, y0 + row * size
@@ -135,30 +138,37 @@ def bath_tub():
 
 
 def tub_front():
-    """The front of the tub (640 x 420), with foam heaped on the water line."""
-    doc = Doc(640, 420)
-    body = "M 10 60 L 630 60 L 614 330 Q 606 392 540 394 L 100 394 Q 34 392 26 330 Z"
-    doc.add(path(body, doc.linear_us([(0, WHITE), (55, "#F2F6FA"), (100, "#D8E4EE")], 0, 60, 0, 394), stroke(SW)))
-    shine(doc, "M 50 100 Q 60 250 90 340", 10, 0.7)
+    """The front of the tub (650 x 470), with foam heaped on the water line. It is a little wider
+    than the frame and ends in its own rounded sides, since a wider screen shows the whole tub;
+    the foam's puffs stay whole above the rim."""
+    doc = Doc(650, 470)
+    ox, oy = 5, 50  # the tub's own drawing sits inside a margin for its outline and the foam
+    g = lambda x, y: (x + ox, y + oy)
+    body = "M %s %s L %s %s L %s %s Q %s %s %s %s L %s %s Q %s %s %s %s Z" % (
+        g(10, 60) + g(630, 60) + g(614, 330) + g(606, 392) + g(540, 394) + g(100, 394) + g(34, 392) + g(26, 330))
+    doc.add(path(body, doc.linear_us([(0, WHITE), (55, "#F2F6FA"), (100, "#D8E4EE")], 0, 60 + oy, 0, 394 + oy),
+                 stroke(SW)))
+    shine(doc, "M %s %s Q %s %s %s %s" % (g(50, 100) + g(60, 250) + g(90, 340)), 10, 0.7)
     # feet
     for x in (110, 530):
-        doc.add(ellipse(x, 400, 34, 16, doc.lit(SUNNY, x, 400, 34), stroke(SW)))
+        doc.add(ellipse(x + ox, 400 + oy, 34, 16, doc.lit(SUNNY, x + ox, 400 + oy, 34), stroke(SW)))
     # a band of little hearts and the rim
     for i, x in enumerate(range(110, 560, 75)):
         c = (PINK, SKY, MINT, LILAC)[i % 4]
-        doc.add(circle(x, 220, 20, light(c, 0.1), stroke(4)))
-        doc.add(ellipse(x - 6, 213, 6, 4, WHITE, alpha(0.7)))
-    doc.add(rect(0, 40, 640, 40, doc.linear([(0, WHITE), (100, "#E6EEF5")]), 20, stroke(SW)))
+        doc.add(circle(x + ox, 220 + oy, 20, light(c, 0.1), stroke(4)))
+        doc.add(ellipse(x - 6 + ox, 213 + oy, 6, 4, WHITE, alpha(0.7)))
+    doc.add(rect(ox, 40 + oy, 640, 40, doc.linear([(0, WHITE), (100, "#E6EEF5")]), 20, stroke(SW)))
     # foam over the rim
     puffs = [(40, 44, 30), (96, 30, 36), (160, 40, 28), (480, 40, 30), (540, 26, 38), (600, 42, 30),
              (300, 50, 20), (350, 46, 16)]
+    puffs = [(cx + ox, cy + oy, r) for cx, cy, r in puffs]
     for cx, cy, r in puffs:
         doc.add(circle(cx, cy, r, FOAM_EDGE, stroke(5, FOAM_EDGE)))
     for cx, cy, r in puffs:
         doc.add(circle(cx, cy, r, doc.radial_us([(0, WHITE), (70, WHITE), (100, light(SKY, 0.35))],
                                                 cx - r * 0.3, cy - r * 0.35, r * 1.3)))
     for cx, cy, r in ((120, -0 + 12, 10), (520, 8, 8), (250, 30, 7)):
-        props.bubble(doc, cx, cy + 4, r)
+        props.bubble(doc, cx + ox, cy + 4 + oy, r)
     return doc
 
 

@@ -45,27 +45,29 @@ def snack_kitchen():
     return doc
 
 
-# ---- the table (600 x 420): the top edge at the top of the picture ------------------------------
+# ---- the table (640 x 420): the top edge at the top of the picture ------------------------------
 
 def table():
-    doc = Doc(600, 420)
+    """The table under its checked cloth: a little wider than the frame, so a wider screen shows
+    the cloth's own sides, outlined, rather than a cut."""
+    doc = Doc(640, 420)
     cloth = light(CORAL, 0.55)
-    doc.add(rect(0, 6, 600, 414, doc.linear([(0, light(cloth, 0.3)), (100, cloth)])))
-    # gingham: pale stripes both ways, darker where they cross
-    for x in range(0, 600, 60):
+    doc.add(rect(0, 6, 640, 414, doc.linear([(0, light(cloth, 0.3)), (100, cloth)])))
+    # gingham: pale stripes both ways, darker where they cross; the frame's part as it was
+    for x in range(-40, 640, 60):
         doc.add(rect(x, 8, 30, 412, WHITE, 0, alpha(0.45)))
     for y in range(20, 420, 60):
-        doc.add(rect(0, y, 600, 30, WHITE, 0, alpha(0.35)))
+        doc.add(rect(0, y, 640, 30, WHITE, 0, alpha(0.35)))
     # the cloth's front hem falls in scallops over the table's edge
-    d = "M -10 300"
-    for i in range(6):
-        x0 = -10 + i * 103.3
+    d = "M -93.3 300"
+    for i in range(8):
+        x0 = -93.3 + i * 103.3
         d += " Q %s 350 %s 300" % (f(x0 + 51.6), f(x0 + 103.3))
     doc.add(path(d, "none", stroke(6, dark(cloth, 0.25))))
-    doc.add(path("M -10 14 L 610 14", "none", stroke(8, WHITE) + ' stroke-opacity="0.7"'))
+    doc.add(path("M -10 14 L 650 14", "none", stroke(8, WHITE) + ' stroke-opacity="0.7"'))
     # outlined at the picture's sides and foot too, so where a wider or taller screen shows the
     # room past the frame the cloth ends in an edge of its own
-    doc.add(rect(SW / 2, 6, 600 - SW, 414 - SW / 2, "none", 0, stroke(SW)))
+    doc.add(rect(SW / 2, 6, 640 - SW, 414 - SW / 2, "none", 0, stroke(SW)))
     return doc
 
 

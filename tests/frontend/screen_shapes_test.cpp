@@ -1,6 +1,6 @@
 // Screens of every shape, drawn from the game's own scenes by the headless runner: around the
-// 6 x 10 unit frame each scene's background carries on, with no flat bars and no mirror image of
-// the details the frame shows near its edge.
+// 6 x 10 unit frame each scene's background carries on, with no flat bars, no mirror image of
+// the details the frame shows near its edge, and no prop cut off straight along the frame's side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@ struct Band {
   int x0, y0, x1, y1;  // beyond the frame, pixels, y down
   bool vertical;       // mirrored about a horizontal frame edge (top, bottom)
   int edge;            // the frame's edge: the mirror of row/column e - 1 - k is e + k
+  int unit;            // pixels a world unit
 };
 
 class Picture {
@@ -56,14 +57,34 @@ std::vector<Band> bandsBeyond(const Screen& s) {
   std::vector<Band> bands;
   bands.reserve(4);
   if (fy >= 8) {
-    bands.push_back({"top", fx, 0, fx + fw, fy, true, fy});
-    bands.push_back({"bottom", fx, fy + fh, fx + fw, s.height, true, fy + fh});
+    bands.push_back({"top", fx, 0, fx + fw, fy, true, fy, fh / 10});
+    bands.push_back({"bottom", fx, fy + fh, fx + fw, s.height, true, fy + fh, fh / 10});
   }
   if (fx >= 8) {
-    bands.push_back({"left", 0, fy, fx, fy + fh, false, fx});
-    bands.push_back({"right", fx + fw, fy, s.width, fy + fh, false, fx + fw});
+    bands.push_back({"left", 0, fy, fx, fy + fh, false, fx, fh / 10});
+    bands.push_back({"right", fx + fw, fy, s.width, fy + fh, false, fx + fw, fh / 10});
   }
   return bands;
+}
+
+// The longest run of pixels along the band's frame edge where the picture steps sharply from
+// the frame's last pixel to the first one beyond it while staying smooth on each side: a
+// picture cut off by the frame rather than ending in its own outline.
+int longestCutAlong(const Picture& p, const Band& b) {
+  const bool before = b.side == std::string("top") || b.side == std::string("left");
+  const int outside = before ? b.edge - 1 : b.edge, inside = before ? b.edge : b.edge - 1;
+  const int step = before ? -1 : 1;  // from inside outwards
+  const int from = b.vertical ? b.x0 : b.y0, to = b.vertical ? b.x1 : b.y1;
+  auto at = [&](int across, int along) { return b.vertical ? p.at(along, across) : p.at(across, along); };
+  int run = 0, longest = 0;
+  for (int along = from; along < to; ++along) {
+    const Rgba in = at(inside, along), out = at(outside, along);
+    const bool cut = difference(in, out) > 60 && difference(in, at(inside - step, along)) < 24 &&
+                     difference(out, at(outside + step, along)) < 24;
+    run = cut ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
 }
 
 class ScreenShapes : public ::testing::TestWithParam<const char*> {
@@ -132,12 +153,18 @@ TEST_P(ScreenShapes, TheBackgroundCarriesOnAroundTheFrameWithoutBarsOrMirrors) {
       if (details >= 100) {
         EXPECT_LT(mirrored, details / 2) << mirrored << " of " << details << " details mirrored";
       }
+      // Not cut: a picture that stops exactly at the frame's side, smooth on either side of a
+      // sharp step there, for more than a tenth of a unit along it.
+      const int run = longestCutAlong(*p, b);
+      EXPECT_LT(run, b.unit / 10) << "a straight cut " << run << " pixels long along the frame's side";
     }
   }
 }
 
-// The home screen, the level map, a tiled bathroom and the stage with its curtains.
-INSTANTIATE_TEST_SUITE_P(Scenes, ScreenShapes, ::testing::Values("Home", "SelectLevel", "Play1", "Play7"));
+// The home screen, the level map, a tiled bathroom, the tub, the snack table and the stage with
+// its curtains.
+INSTANTIATE_TEST_SUITE_P(Scenes, ScreenShapes,
+                         ::testing::Values("Home", "SelectLevel", "Play1", "Play2", "Play0", "Play7"));
 
 }  // namespace
 }  // namespace pimble

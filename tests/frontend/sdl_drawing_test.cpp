@@ -146,13 +146,27 @@ TEST_F(SdlDrawing, FrameIsCentredAndScreenPointsMapBackToTheWorldAtEveryWindowSh
   }
 }
 
-TEST_F(SdlDrawing, SpritesOutsideTheFrameDoNotSpillIntoTheBars) {
-  open(1200, 1000);
-  addSprite("wide", solidTexture(1000, 100, kRed), {0, 0});  // 10 units across a 6 unit frame
-  const Rect vp = paint();
-  EXPECT_EQ(screen->at(600, 500), kRed);
-  EXPECT_NE(screen->at(int(vp.x) - 3, 500), kRed);
-  EXPECT_NE(screen->at(int(vp.x + vp.w) + 2, 500), kRed);
+TEST_F(SdlDrawing, SceneryRunsPastTheFrameAndAllElseStaysInsideIt) {
+  struct Case {
+    const char* what;
+    const char* layer;
+    bool scenery;
+    bool beyond;  // drawn past the frame's sides
+  };
+  // 10 units across a 6 unit frame, not reaching past its top or bottom, so not a backdrop.
+  for (const Case c : {Case{"a tool waiting beside the frame", "Tools", false, false},
+                       Case{"a prop on the back layer", "Background", false, false},
+                       Case{"a tub's front", "Character", true, true}}) {
+    SCOPED_TRACE(c.what);
+    open(1200, 1000);
+    addSprite("wide", solidTexture(1000, 100, kRed), {0, 0}, c.layer).scenery = c.scenery;
+    const Rect vp = paint();
+    EXPECT_EQ(screen->at(600, 500), kRed);
+    EXPECT_EQ(screen->at(int(vp.x) - 3, 500) == kRed, c.beyond);
+    EXPECT_EQ(screen->at(int(vp.x + vp.w) + 2, 500) == kRed, c.beyond);
+    EXPECT_NE(screen->at(int(vp.x) - 250, 500), kRed) << "past the picture's own end";
+    TearDown();
+  }
 }
 
 TEST_F(SdlDrawing, AShadeOverTheWholeFrameDarkensTheWholeScreen) {

@@ -106,7 +106,8 @@ std::vector<DrawItem> collectDrawList(const Engine& engine, const Camera& camera
     if (!overlapping(box, view)) continue;
     // A picture over the whole frame and past it (the shade behind a dialog) goes on over the
     // rest of the screen: cut at the frame's edge it would leave the bands beyond it bright.
-    const bool fillsScreen = anchoredToScreen(r->object()) || reachesPastFrame(box, frame);
+    // Scenery is the room's own, so it carries on where the room does.
+    const bool fillsScreen = r->scenery || anchoredToScreen(r->object()) || reachesPastFrame(box, frame);
     keyed.push_back({r->sortingLayer(), {r, world, r->sprite.get(), r->color, fillsScreen}});
   }
   // Stable, so equal keys keep scene order.

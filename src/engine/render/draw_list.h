@@ -19,8 +19,9 @@ struct DrawItem {
   const Sprite* sprite;
   Color color;
   // Drawn over the whole screen rather than only the camera's frame: a scene's backdrop and
-  // its continuation (continueBackdrops), what is anchored to the screen's edge, and a picture
-  // that covers the whole frame and reaches past it (a dialog's shade).
+  // its continuation (continueBackdrops), scenery (SpriteRenderer::scenery), what is anchored
+  // to the screen's edge, and a picture that covers the whole frame and reaches past it (a
+  // dialog's shade).
   bool fillsScreen = false;
   // The part of the sprite's rectangle drawn, in its texels from the bottom-left; empty for all
   // of it. `world` still places the sprite's texels as for the whole rectangle.

@@ -38,7 +38,8 @@ void SpriteRenderer::describe(ClassBuilder<SpriteRenderer>& c) {
       .field("sortingLayerName", &SpriteRenderer::sortingLayerName)
       .field("sortingOrder", &SpriteRenderer::sortingOrder)
       .field("flipX", &SpriteRenderer::flipX)
-      .field("flipY", &SpriteRenderer::flipY);
+      .field("flipY", &SpriteRenderer::flipY)
+      .field("scenery", &SpriteRenderer::scenery);
 }
 
 }  // namespace pimble

@@ -44,6 +44,10 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+  // A fixed part of the room (a tub's front, a table) that runs on past the frame's sides where
+  // the screen shows more than the frame. Everything else stays inside the frame, so what waits
+  // off it (a tool about to slide in, confetti above the top) is unseen until it arrives.
+  bool scenery = false;
 
   int sortingLayer() const { return sortingLayerIndex(sortingLayerName); }
 };
