@@ -342,15 +342,18 @@ size_t largestSdlAllocation(const std::function<void()>& draw) {
 
 TEST_F(SdlDrawing, AHugeScaledSpriteIsDrawnAsFarAsItShowsWithoutAScreenOfItsOwnSize) {
   open(600, 1000);
-  // A shade scaled far past the screen, and a picture mirrored and cut by two edges at once.
-  auto shade = solidTexture(50, 40, {20, 10, 40, 255});
-  SpriteRenderer& s = addSprite("shade", shade, {0, 0}, "Default", 0);
+  // A shade scaled far past the screen (its texels blocks of 14 x 28 pixels, every one its own
+  // colour, mirrored), and a picture mirrored and cut by two edges at once.
+  SpriteRenderer& s = addSprite("shade", ramps(50, 40), {0, 0}, "Default", 0);
   s.object().setLocalScale({14, 28, 1});
-  s.color = {1, 1, 1, 0.5f};
+  s.color = {0.5f, 1, 1, 0.5f};
+  s.flipX = true;
   SpriteRenderer& q = addSprite("corner", quadrants(40), {2.9f, 4.6f}, "Default", 1);
   q.object().setLocalScale({-3.3f, 5.1f, 1});
   size_t largest = largestSdlAllocation([&] { paint(); });
   EXPECT_LT(largest, size_t(600) * 1000 * 4) << "no surface larger than the screen";
+  // The shade is filled in from its own texels, with no copy of it on the renderer.
+  EXPECT_EQ(renderer->cache().stats().created, 1);
 
   Texture reference(600, 1000);
   SoftwareRenderer().renderCamera(**engine, *camera, reference);

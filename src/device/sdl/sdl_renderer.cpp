@@ -33,6 +33,17 @@ SDL_Rect visibleRect(SDL_Renderer& r) {
   return {0, 0, w, h};
 }
 
+// A picture magnified at least this many pixels a texel on both axes, showing at most this many
+// texels, is drawn as filled blocks of its texels' colours (the shade behind a dialog: a panel
+// scaled 14 x 28 shows a few dozen of its texels over the whole screen). SDL's software
+// renderer fills a blended rectangle about three times as fast as it scales a tinted copy, and
+// neither the copy on the renderer nor a sharper raster of the picture is needed for blocks.
+constexpr float kBlockPixels = 4;
+constexpr int kMostBlockTexels = 4096;
+
+// Where texel edge `i` of `texels` falls along a piece `length` pixels long.
+float blockEdge(int i, int texels, float length) { return std::round(float(i) * length / float(texels)); }
+
 }  // namespace
 
 SDL_Rect clipRectFor(const Rect& v) {
@@ -105,6 +116,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine
                               bool atScreenDensity) {
   // The picture drawn: the screen's own raster of the texture's SVG when there is one, with
   // the source rectangle and placement carried over to its texels, else the texture itself.
+  if (!smooth_ && drawBlocks(texture, source, texelToScreen, tint)) return;
   SDL_Texture* copy = nullptr;
   bool opaque = false;
   Rect src = source;
@@ -152,6 +164,61 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine
   for (int i = 0; i < pieces.count; ++i)
     SDL_RenderCopyExF(&renderer_, copy, &pieces.pieces[size_t(i)].source, &pieces.pieces[size_t(i)].target, 0, nullptr,
                       SDL_RendererFlip(flip));
+}
+
+bool SdlRenderer::drawBlocks(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint) {
+  const ScreenPlacement p = placeOnScreen(texelToScreen, source.w, source.h);
+  if (p.degrees != 0 || p.sheared || !(source.w > 0 && source.h > 0)) return false;
+  if (p.w < kBlockPixels * source.w || p.h < kBlockPixels * source.h) return false;
+  const int left = int(std::lround(source.x)), bottom = int(std::lround(source.y));
+  const int width = int(std::lround(source.w)), height = int(std::lround(source.h));
+  const int tw = texture.width(), th = texture.height();
+  if (width <= 0 || height <= 0 || left < 0 || bottom < 0 || left + width > tw || bottom + height > th) return false;
+  const float x0 = std::round(p.x), y0 = std::round(p.y);
+  const SDL_FRect dst{x0, y0, std::round(p.x + p.w) - x0, std::round(p.y + p.h) - y0};
+  if (dst.w <= 0 || dst.h <= 0) return true;
+  const SDL_Rect srcRect{left, th - bottom - height, width, height};  // rows top first
+  const VisibleCopy pieces = visibleCopy(srcRect, dst, visibleRect(renderer_), p.flipHorizontal, p.flipVertical);
+  int texels = 0;
+  for (int i = 0; i < pieces.count; ++i) texels += pieces.pieces[size_t(i)].source.w * pieces.pieces[size_t(i)].source.h;
+  if (texels > kMostBlockTexels) return false;
+
+  const std::vector<Rgba>& pixels = texture.pixels();
+  if (pixels.size() < size_t(tw) * size_t(th)) return false;
+  const uint8_t mr = channelToByte(tint.r), mg = channelToByte(tint.g), mb = channelToByte(tint.b), ma = channelToByte(tint.a);
+  auto modulate = [](uint8_t c, uint8_t m) { return uint8_t(unsigned(c) * m / 255); };
+  auto fillBlock = [&](Rgba c, float ax, float bx, float ay, float by) {
+    const uint8_t alpha = modulate(c.a, ma);
+    if (alpha == 0 || !(bx > ax) || !(by > ay)) return;
+    SDL_SetRenderDrawColor(&renderer_, modulate(c.r, mr), modulate(c.g, mg), modulate(c.b, mb), alpha);
+    SDL_SetRenderDrawBlendMode(&renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect r{ax, ay, bx - ax, by - ay};
+    SDL_RenderFillRectF(&renderer_, &r);
+  };
+  for (int i = 0; i < pieces.count; ++i) {
+    const CopyPiece& piece = pieces.pieces[size_t(i)];
+    const SDL_Rect& s = piece.source;
+    const SDL_FRect& t = piece.target;
+    // The span of pixels texel `k` of the piece covers along an axis, mirrored as SDL flips.
+    auto span = [](int k, int count, float from, float length, bool mirrored) {
+      const float a = blockEdge(k, count, length), b = blockEdge(k + 1, count, length);
+      return mirrored ? std::pair{from + length - b, from + length - a} : std::pair{from + a, from + b};
+    };
+    for (int row = 0; row < s.h; ++row) {
+      const auto [ay, by] = span(row, s.h, t.y, t.h, p.flipVertical);
+      const Rgba* line = pixels.data() + size_t(th - 1 - (s.y + row)) * size_t(tw) + size_t(s.x);
+      // Runs of one colour along the row go as one block.
+      for (int run = 0; run < s.w;) {
+        int end = run + 1;
+        while (end < s.w && line[end] == line[run]) ++end;
+        const auto [ax, bx] = p.flipHorizontal ? std::pair{span(end - 1, s.w, t.x, t.w, true).first, span(run, s.w, t.x, t.w, true).second}
+                                               : std::pair{span(run, s.w, t.x, t.w, false).first, span(end - 1, s.w, t.x, t.w, false).second};
+        fillBlock(line[run], ax, bx, ay, by);
+        run = end;
+      }
+    }
+  }
+  return true;
 }
 
 void SdlRenderer::renderCamera(Engine& engine, const Camera& camera, Texture& target) {

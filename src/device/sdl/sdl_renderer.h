@@ -53,6 +53,9 @@ class SdlRenderer : public Renderer {
 
  private:
   void drawTexture(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint, bool atScreenDensity);
+  // Draws a greatly magnified picture as filled blocks of its own texels; false where it is not
+  // one (turned, filtered, or showing too many texels), for drawTexture to copy instead.
+  bool drawBlocks(Texture& texture, const Rect& source, const Affine2& texelToScreen, Color tint);
 
   SDL_Renderer& renderer_;
   SdlTextureCache cache_;
