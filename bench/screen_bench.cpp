@@ -1,22 +1,27 @@
 // The window's memory through the whole game and its longest frames in SDL's software renderer:
 // every scene in turn in a 1080 × 1800 window (SDL's dummy video driver) with resizes between
-// scenes, the process's resident memory at its highest; and each scene, with its quit dialog
-// open and with the grown-up gate in front, drawn in software at 600 × 1000, the longest frame.
+// scenes, the process's resident memory at its highest; and each scene, with a photo taken and
+// kept where it has a camera, its quit dialog open and the grown-up gate in front, drawn in
+// software at 600 × 1000, the longest frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/runner/game_setup.h"
 #include "app/runner/headless_services.h"
+#include "device/sdl/desktop_device.h"
 #include "device/sdl/frame_painter.h"
 #include "device/sdl/sdl_renderer.h"
 #include "engine/assets/asset_library.h"
+#include "engine/gate/parental_gate.h"
+#include "photo/capture.h"
 #include "engine/media/texture.h"
 #include "engine/scene/engine.h"
 
@@ -177,19 +182,26 @@ void BM_WindowMemoryWholeGame(benchmark::State& state) {
 BENCHMARK(BM_WindowMemoryWholeGame)->Iterations(1)->Unit(benchmark::kSecond);
 #endif
 
-// Each scene drawn by SDL's software renderer at 600 × 1000 for two seconds, then with the
-// back key's quit dialog open, then with the grown-up gate over it: the longest frame (game
-// frame and drawing) of each part once it shows, and apart from those the frame that opens
-// each (it builds the dialog or the gate and loads their pictures).
+// Each scene drawn by SDL's software renderer at 600 × 1000: the longest frame (game frame and
+// drawing) once the scene shows; where the scene has a camera, from the tap that takes a photo
+// to the cheer for keeping it (written on a thread aside, as the desktop writes it; 0 where there
+// is none); then with the back key's quit dialog open, and with the grown-up gate over it. Apart
+// from those, the frames that open each: the scene's first two (it loads what it shows, and so do
+// those of a scene the back key goes to), and the first two of the dialog and of the gate. Before the frames are timed the pictures are made as
+// the window's warmer makes them while the first screen shows: the scene's, and the gate's,
+// built ahead as the window builds it. Goal: every figure but the scene's start under 16.7 ms.
 void BM_LongestSoftwareFrame(benchmark::State& state, const std::string& scene) {
   SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 600, 1000, 32, SDL_PIXELFORMAT_ARGB8888));
   SdlRendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
-  double plain = 0, dialog = 0, gate = 0, opening = 0;
+  const auto photos = std::filesystem::temp_directory_path() / "pimble-bench-frame-photos";
+  double start = 0, plain = 0, photo = 0, dialog = 0, dialogOpening = 0, gate = 0, gateOpening = 0;
   for (auto _ : state) {
     RunOptions options;
     options.prefsFile = (std::filesystem::temp_directory_path() / "pimble-bench-prefs.txt").string();
     options.offline = true;
     EngineServices services = makeHeadlessServices(options, kDataDir);
+    std::filesystem::remove_all(photos);
+    services.device = std::make_unique<DesktopDevice>(photos.string(), [](const std::string&) { return true; });
     auto renderer = std::make_unique<SdlRenderer>(*sdl, false);
     SdlRenderer& sdlRenderer = *renderer;
     services.renderer = std::move(renderer);
@@ -197,32 +209,61 @@ void BM_LongestSoftwareFrame(benchmark::State& state, const std::string& scene) 
     engine.setScreenSize(600, 1000);
     engine.gate().setAnswer(GateAnswer::Person);
     engine.loadSceneNow(scene);
-    // As the window's warmer does while the first screen shows: the scene's pictures are made
-    // before the frames are timed, so opening the dialog or the gate finds them ready.
-    for (const auto& picture : engine.assets()->picturesToMake()) picture->makePixels();
     FramePainter painter(sdlRenderer, engine.assets());
-    auto longest = [&](int frames) {
+    // The longest of `frames` frames (fewer once `until` holds), the first `opening` of them
+    // counted in `openedIn` instead; `tap` is done in the first frame, as a touch is.
+    using Step = std::function<void()>;
+    auto longest = [&](int frames, int opening, double& openedIn, const Step& tap = nullptr,
+                       const std::function<bool()>& until = nullptr) {
       double most = 0;
-      for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+      for (int i = 0; i < frames && !(until && until()); ++i) {
+        const auto begin = std::chrono::steady_clock::now();
+        if (i == 0 && tap) tap();
         engine.frame(1.f / 60);
         painter.paint(engine, 600, 1000, nullptr);
         SDL_RenderFlush(sdl.get());
-        (i < 2 ? opening : most) = std::max(i < 2 ? opening : most, seconds(start));
+        double& into = i < opening ? openedIn : most;
+        into = std::max(into, seconds(begin));
       }
       return most;
     };
-    longest(30);  // the scene's first frames load what it shows
-    plain = std::max(plain, longest(90));
+    double ignored = 0;
+    longest(2, 2, start);
+    for (const auto& picture : engine.assets()->picturesToMake()) picture->makePixels();
+    if (engine.gate().enabled())
+      for (const auto& picture : engine.gate().prepare()) picture->makePixels();
+    longest(28, 0, ignored);  // the scene's first frames load what it shows
+    plain = std::max(plain, longest(90, 0, ignored));
+    Capture* camera = nullptr;
+    for (Object* o : engine.allObjects())
+      if (o->name() == "BtnCamera" && (camera = o->getComponent<Capture>())) {
+        // A level shows its camera once it is done: here at once.
+        for (Object* shown = o; shown; shown = shown->parent()) shown->setActive(true);
+        break;
+      }
+    if (camera) {
+      photo = std::max(photo, longest(60, 0, ignored, [&] { camera->onPointerDown(); }));
+      const size_t sounds = engine.journal().sounds.size();
+      photo = std::max(photo, longest(600, 0, ignored, [&] { camera->save(); },
+                                      [&] { return engine.journal().sounds.size() > sounds; }));
+    }
     engine.input().queueBack();
-    dialog = std::max(dialog, longest(60));
+    double opening = 0;
+    dialog = std::max(dialog, longest(60, 2, opening));
+    // Where the back key leaves the scene instead (a loading screen), its frames start a scene.
+    double& opened = engine.sceneName() == scene ? dialogOpening : start;
+    opened = std::max(opened, opening);
     engine.openUrl("https://example.com/");
-    gate = std::max(gate, longest(60));
+    gate = std::max(gate, longest(60, 2, gateOpening));
   }
+  std::filesystem::remove_all(photos);
+  state.counters["scene_start_ms"] = start * 1000;
   state.counters["longest_ms"] = plain * 1000;
+  state.counters["photo_ms"] = photo * 1000;
   state.counters["quit_dialog_ms"] = dialog * 1000;
+  state.counters["dialog_opening_ms"] = dialogOpening * 1000;
   state.counters["gate_ms"] = gate * 1000;
-  state.counters["opening_ms"] = opening * 1000;
+  state.counters["gate_opening_ms"] = gateOpening * 1000;
 }
 
 [[maybe_unused]] const bool registered = [] {

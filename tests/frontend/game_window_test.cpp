@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #if PIMBLE_WINDOW
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
 #include "app/frontend/game_window.h"
 #include "engine/services/ads.h"
 #include "engine/audio/audio.h"
+#include "engine/gate/parental_gate.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "device/sdl/ad_layout.h"
@@ -243,6 +245,43 @@ TEST_F(GameWindowTest, AFullScreenHouseAdShowsOverTheGameAndItsCloseButtonCloses
   mouse(SDL_MOUSEBUTTONDOWN, windowPointOf(elsewhere));
   window->step();
   EXPECT_TRUE(engine().input().pointerWentDown()) << "closed: touches reach the game again";
+}
+
+// The game's own data in a window at a density other than the art's, where the scene's own
+// pictures are left to the window's rasters: the grown-up gate is still built while the first
+// screen shows and its pictures made, so the frame that opens it makes none; and again after it
+// closes.
+TEST(GameWindowGate, TheGatesPicturesAreMadeBeforeItIsAskedFor) {
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  testing::TempDir home;
+  RunOptions options;
+  options.prefsFile = home.file("prefs.txt");
+  options.offline = true;
+  options.width = 1080, options.height = 1800;
+  std::ostringstream log;
+  std::string error;
+  std::unique_ptr<GameWindow> window = GameWindow::open(options, log, error);
+  ASSERT_TRUE(window) << error;
+  ParentalGate& gate = window->engine().gate();
+  ASSERT_TRUE(gate.enabled());
+  auto allMade = [&] {
+    const auto pictures = gate.prepare();
+    return !pictures.empty() && std::all_of(pictures.begin(), pictures.end(), [](const auto& p) { return p->pixelsMade(); });
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 600 && !allMade(); ++i) {
+      ASSERT_TRUE(window->step());
+      SDL_Delay(5);
+    }
+    EXPECT_TRUE(allMade());
+    window->engine().openUrl("https://maker.example/");
+    ASSERT_TRUE(gate.showing());
+    window->step();
+    gate.close();
+    window->step();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/runner/game_setup.h"
 #include "engine/assets/asset_library.h"
 #include "engine/audio/audio.h"
+#include "engine/gate/parental_gate.h"
 #include "engine/scene/engine.h"
 #include "engine/net/http.h"
 #include "engine/storage/preferences.h"
@@ -234,10 +235,16 @@ bool GameWindow::step() {
     // where the window shows the engine's own textures; elsewhere the window's rasters stand
     // in for them, and what is never drawn is never made.
     if (warmScene_) {
-      warmScene_ = false;
       if (const ScreenRasters* rasters = renderer_->screenRasters(); rasters && rasters->density() == kArtDensity)
         warmer_->warm(engine_->assets()->picturesToMake());
     }
+    // The grown-up gate is built ahead whenever none shows (from a scene's first screen, and
+    // again once a gate closes) and its pictures made at every density, so the frame that
+    // opens it only shows it.
+    ParentalGate& gate = engine_->gate();
+    if (gate.enabled() && !gate.showing() && (warmScene_ || gateShown_)) warmer_->warm(gate.prepare());
+    gateShown_ = gate.showing();
+    warmScene_ = false;
   } else {
     // Nothing to draw: sleep out the frame on the event queue, so a touch is taken at once.
     if (!pacedByHost_ && SDL_WaitEventTimeout(&e, pacer_.idleWaitMs())) handle(e);

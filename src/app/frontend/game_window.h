@@ -80,6 +80,7 @@ class GameWindow {
   // Makes the scene's pictures that the first frames did not need; destroyed before the engine.
   std::unique_ptr<PictureWarmer> warmer_;
   bool warmScene_ = true;  // a new scene's pictures are still to be handed to the warmer
+  bool gateShown_ = false;  // the grown-up gate showed in the last frame presented
   DeviceEventReader events_;
   AdTouchGuard adTouches_;
   FramePacer pacer_;

@@ -7,6 +7,7 @@
 #include "engine/core/text_table.h"
 #include "engine/gate/gate_piece.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_source.h"
@@ -31,6 +32,9 @@ std::vector<TextArgument> gateTaskWords(const std::array<int, ParentalGate::kDig
   for (int digit : task) words.push_back({std::string(ParentalGate::kNumberKey) + std::to_string(digit)});
   return words;
 }
+
+ParentalGate::ParentalGate(Engine& engine) : engine_(engine) {}
+ParentalGate::~ParentalGate() = default;
 
 void ParentalGate::ask(const std::string& url, Open open) {
   askFor(url, [open = std::move(open), url] { open(url); });
@@ -80,9 +84,9 @@ void ParentalGate::pause() {
 // load until it is answered. A gate that cannot be drawn must not leave a paused game that waits
 // for an answer nobody can see, so it refuses at once.
 void ParentalGate::buildOverlay() {
-  std::unique_ptr<Object> root;
+  std::unique_ptr<Object> root = std::move(ready_);
   SceneSource* scenes = engine_.sceneSource();
-  std::string error = scenes ? scenes->buildPiece(engine_, kPiece, root) : "no scene data";
+  std::string error = root ? "" : scenes ? scenes->buildPiece(engine_, kPiece, root) : "no scene data";
   if (error.empty() && root) error = gatePieceProblem(*root);
   if (!error.empty() || !root) {
     engine_.log("the grown-up gate cannot be shown: " + error);
@@ -99,6 +103,25 @@ void ParentalGate::buildOverlay() {
   Object& shown = engine_.adopt(std::move(root));
   engine_.dontDestroyOnLoad(&shown);
   overlay_ = &shown;
+}
+
+std::vector<std::shared_ptr<Texture>> ParentalGate::prepare() {
+  std::vector<std::shared_ptr<Texture>> pictures;
+  if (showing_) return pictures;
+  if (!ready_) {
+    SceneSource* scenes = engine_.sceneSource();
+    std::unique_ptr<Object> root;
+    if (!scenes || !scenes->buildPiece(engine_, kPiece, root).empty() || !root || !gatePieceProblem(*root).empty())
+      return pictures;
+    ready_ = std::move(root);
+  }
+  auto collect = [&](auto& self, const Object& object) -> void {
+    if (const auto* r = object.getComponent<SpriteRenderer>(); r && r->sprite && r->sprite->texture)
+      pictures.push_back(r->sprite->texture);
+    for (const auto& child : object.children()) self(self, *child);
+  };
+  collect(collect, *ready_);
+  return pictures;
 }
 
 void ParentalGate::press(int digit) {

@@ -15,6 +15,7 @@
 // out. Scripted runs answer it at once (pass or refuse) instead of waiting for a person.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace pimble {
 
 class Engine;
 class Object;
+class Texture;
 
 enum class GateOutcome { Passed, Closed, BackKey, TimedOut, Refused, Wrong, Locked };
 // Who answers the gate: the person at the screen, or a script that passes or refuses at once.
@@ -48,7 +50,8 @@ class ParentalGate : public EngineSystem, public UrlGate {
   static constexpr const char* kTaskKey = "gate.task";
   static constexpr const char* kNumberKey = "number.";
 
-  explicit ParentalGate(Engine& engine) : engine_(engine) {}
+  explicit ParentalGate(Engine& engine);
+  ~ParentalGate() override;
 
   // Off: addresses open at once, as they did before the gate.
   bool enabled() const override { return enabled_; }
@@ -80,6 +83,13 @@ class ParentalGate : public EngineSystem, public UrlGate {
   void press(int digit);
   void close() { finish(GateOutcome::Closed); }
 
+  // Builds the gate's picture ahead while none shows, so the frame that opens the gate finds
+  // its pictures loaded (and, once made meanwhile, drawable at once) and only shows it; the
+  // picture is kept for the next gate, through scene loads. Gives the pictures it draws, for
+  // the window to make before they are needed; nothing when the piece cannot be built (the
+  // gate then says why when it is asked for).
+  std::vector<std::shared_ptr<Texture>> prepare();
+
   // Once per frame, after the input is taken and before any component runs.
   void frame(float realSeconds);
   void beforeComponents(float realSeconds) override { frame(realSeconds); }
@@ -106,6 +116,7 @@ class ParentalGate : public EngineSystem, public UrlGate {
   bool soundPausedBefore_ = false;
   bool paused_ = false;  // the gate paused the game and gives it back
   Handle<Object> overlay_;
+  std::unique_ptr<Object> ready_;  // built ahead, outside the scene tree
 };
 
 // The numbers of a task as the words that fill "gate.task".

@@ -292,6 +292,42 @@ TEST(ParentalGate, StandsInTheSamePlaceOnScreenWhateverTheCameraShows) {
   }
 }
 
+// The window builds the gate ahead while a scene shows; the gate that opens later, after a
+// scene load and a camera change, is that one: its pictures are those handed out ahead, it
+// stands where a gate built then would, and it answers as one. The game can also end with a
+// gate built and never shown.
+TEST(ParentalGate, AGateBuiltAheadIsTheOneThatOpensThroughSceneLoads) {
+  GateGame g;
+  g.engine->openUrl(kAddress);
+  const Vec2 usual = g.screen("Spot0");
+  g.gate().close();
+  g.run(0.1);
+  for (int gate = 0; gate < 2; ++gate) {
+    SCOPED_TRACE(gate);
+    const std::vector<std::shared_ptr<Texture>> ahead = g.gate().prepare();
+    ASSERT_FALSE(ahead.empty());
+    g.engine->loadSceneNow(gate == 0 ? "SelectLevel" : "Home");
+    g.run(0.1);
+    mainCamera(*g.engine)->orthographicSize = 8;
+    g.engine->openUrl(kAddress);
+    ASSERT_TRUE(g.gate().showing());
+    std::set<const Texture*> drawn;
+    for (Object* o : g.engine->allObjects())
+      if (const auto* r = o->getComponent<SpriteRenderer>(); r && r->sprite && o->isDescendantOf(g.gate().overlay()))
+        drawn.insert(r->sprite->texture.get());
+    for (const auto& picture : ahead) EXPECT_TRUE(drawn.contains(picture.get()));
+    EXPECT_EQ(drawn.size(), std::set<std::shared_ptr<Texture>>(ahead.begin(), ahead.end()).size());
+    g.engine->frame(1.f / 60);
+    const Vec2 spot = g.screen("Spot0");
+    EXPECT_NEAR(spot.x, usual.x, 0.5);
+    EXPECT_NEAR(spot.y, usual.y, 0.5);
+    g.answer();
+    EXPECT_EQ(g.device->opened.size(), size_t(gate + 1));
+    EXPECT_FALSE(g.gate().showing());
+  }
+  EXPECT_FALSE(g.gate().prepare().empty());
+}
+
 TEST(ParentalGate, OffOpensAtOnceWithNothingInTheWay) {
   GateGame g(false);
   g.engine->openUrl(kAddress);
