@@ -166,6 +166,18 @@ TEST_F(ScreenRastersTest, ATextureTheGameWroteToShowsItsOwnPixelsUntilItHoldsThe
   EXPECT_LE(differenceFrom(*expected, 360, 360, 720), 2);
 }
 
+TEST_F(ScreenRastersTest, TheEnginesTextureStandsInUntilTheRasterIsUpAndItsCopyGoesThen) {
+  open(1080, 1800);
+  gate.set(false);
+  paint();
+  EXPECT_EQ(renderer->cache().size(), 1u) << "the engine's texture is drawn meanwhile";
+  EXPECT_TRUE(testing::near(screen->at(600, 960), {255, 136, 0, 255})) << testing::describe(screen->at(600, 960));
+  gate.set(true);
+  paintSettled();
+  EXPECT_EQ(renderer->cache().size(), 0u) << "its copy on the renderer is let go";
+  EXPECT_TRUE(testing::near(screen->at(600, 960), {255, 136, 0, 255})) << testing::describe(screen->at(600, 960));
+}
+
 TEST_F(ScreenRastersTest, ANewDensityDrawsTheOldRasterUntilItsOwnIsUpThenLetsTheOldOneGo) {
   open(1080, 1800);
   paintSettled();

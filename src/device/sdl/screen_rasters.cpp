@@ -135,7 +135,7 @@ std::optional<ScreenRasters::Picture> ScreenRasters::find(Texture& texture) {
   if (it == rasters_.end() || !it->second.texture) return std::nullopt;
   Raster& r = it->second;
   r.drawnInFrame = frame_;
-  return Picture{r.texture.get(), r.width, r.height, r.opaque};
+  return Picture{r.texture.get(), r.width, r.height, r.opaque, it->first.second == density_};
 }
 
 void ScreenRasters::release(std::map<Key, Raster>::iterator it) {

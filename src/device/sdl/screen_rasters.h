@@ -32,11 +32,11 @@ class ScreenRasters {
  public:
   struct Options {
     int threads = 2;
-    int64_t keptBytes = int64_t(64) << 20;
+    int64_t keptBytes = int64_t(32) << 20;
     int64_t uploadPixelsPerFrame = 1'000'000;
     // Finished rasters waiting for their upload, at most about this many bytes on the worker
     // threads' side and as many again here: on a slow renderer the threads wait for it.
-    int64_t heldBytes = int64_t(16) << 20;
+    int64_t heldBytes = int64_t(8) << 20;
     RasterWorkers::Rasterise rasterise;  // SVG file at a density; decodeSvgFile when empty
   };
   struct Stats {
@@ -49,6 +49,7 @@ class ScreenRasters {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;
+    bool atDensity = false;  // drawn for the current density, not standing in from another
   };
 
   // Densities are whole screen pixels per world unit, between these; a 600 × 1000 frame is 100.

@@ -29,6 +29,9 @@ class SdlTextureCache {
   SDL_Texture* get(Texture& texture);
   // True when every texel of the copy is opaque, so it may be drawn without blending.
   bool opaque(const Texture& texture) const;
+  // Lets go of the copy of `texture`, which something else now stands in for on screen (the
+  // screen's own raster of its picture); drawing it again uploads it again.
+  void forget(const Texture& texture) { entries_.erase(&texture); }
   // Called once a frame drawn: releases copies whose texture no longer exists, or that no frame
   // of the last kIdleFrames drew.
   void dropUnused();
