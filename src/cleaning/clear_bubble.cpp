@@ -3,6 +3,7 @@
 #include "audio/sound_effect.h"
 #include "interaction/drap_item.h"
 
+#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
 namespace pimble {
@@ -16,7 +17,8 @@ void ClearBubble::describe(ClassBuilder<ClearBubble>& c) {
       .field("TransformEff", &ClearBubble::TransformEff)
       .field("Parent", &ClearBubble::Parent)
       .field("Khanmat", &ClearBubble::Khanmat)
-      .field("SoundPlay", &ClearBubble::SoundPlay);
+      .field("SoundPlay", &ClearBubble::SoundPlay)
+      .field("PutAwayWhenDone", &ClearBubble::PutAwayWhenDone);
   c.method("Next", &ClearBubble::Next);
 }
 
@@ -28,6 +30,9 @@ void ClearBubble::complete() {
 
 void ClearBubble::Next() {
   if (Khanmat) Khanmat->setActive(true);
+  // Home by now; the towel takes its place rather than being drawn over it. This component
+  // goes with it, which is why the tool is not removed as its slide ends.
+  if (PutAwayWhenDone && Parent) engine().destroy(&Parent->object());
 }
 
 }  // namespace pimble

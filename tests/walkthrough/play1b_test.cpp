@@ -52,13 +52,10 @@ TEST(Play1bWalkthrough, EachToolInTurnThenTheFinish) {
     SCOPED_TRACE("rinsed: drops on the face, the towel usable");
     const json d = player.play(14.7);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(object(d, "Lather" + std::to_string(i)), nullptr);
-    EXPECT_TRUE(parked(d, "Shower"));
-    expectAt(d, "Shower", 2.15, -3.3);
-    EXPECT_FALSE(active(d, "Shower/Spray"));
+    EXPECT_EQ(object(d, "Shower"), nullptr) << "the shower went home and made way for the towel";
     EXPECT_EQ(activeNamed(d, "WaterDrop"), 7);
     EXPECT_TRUE(usable(d, "Towel"));
-    EXPECT_GT((*object(d, "Towel"))["sortingOrder"], (*object(d, "Shower"))["sortingOrder"])
-        << "the towel offered in the shower's place is drawn over it";
+    expectAt(d, "Towel", 2.1, -3.6);
     EXPECT_FALSE(usable(d, "Sponge"));
   }
   {
@@ -78,7 +75,7 @@ TEST(Play1bWalkthrough, EachToolInTurnThenTheFinish) {
     EXPECT_EQ(object(d, "Sponge"), nullptr);
     EXPECT_TRUE(active(d, "Shine"));
     EXPECT_TRUE(parked(d, "FaceWash"));
-    EXPECT_TRUE(parked(d, "Shower"));
+    EXPECT_EQ(object(d, "Shower"), nullptr);
     EXPECT_EQ((*object(d, "BtnNext"))["animatorEnabled"], true);
     EXPECT_TRUE(active(d, "FinishEffect"));
   }
