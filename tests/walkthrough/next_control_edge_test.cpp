@@ -1,6 +1,14 @@
 // On a screen taller than the frame (a phone's 9:21, say), a finished level's next control sits by
 // the screen's bottom edge, as the home button sits by its top, and the hand that points at it
-// follows it there: the child who only watches finds both at the bottom of the screen.
+// follows it there: the child who only watches finds both at the bottom of the screen. And where
+// it comes, no finished tool is left parked half under it.
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "walkthrough/walkthrough.h"
 
 namespace pimble::walkthrough {
@@ -42,6 +50,46 @@ TEST(NextControlEdge, TheNextControlAndItsHandKeepToTheBottomOfATallScreen) {
       EXPECT_NEAR((*handTall)["position"][axis].get<double>() - (*buttonTall)["position"][axis].get<double>(),
                   (*hand)["position"][axis].get<double>() - (*button)["position"][axis].get<double>(), 0.01)
           << "the hand points at the control where it is";
+  }
+}
+
+// Whatever the level leaves drawn near the next control when it shows: finished tools parked in
+// its place would sit half under it, a muddle to a parent and a second thing to touch to a child.
+std::vector<std::string> drawnNear(const json& dump, double x, double y, double reach) {
+  std::vector<std::string> near;
+  for (const json& o : dump["objects"]) {
+    const std::string path = o["path"];
+    if (path.rfind("BtnNext", 0) == 0 || path.rfind("FinishEffect", 0) == 0 || path == "Background") continue;
+    if (o["activeInHierarchy"] != true || o["spriteEnabled"] != true || o["color"][3].get<double>() <= 0) continue;
+    if (std::hypot(o["position"][0].get<double>() - x, o["position"][1].get<double>() - y) < reach) near.push_back(path);
+  }
+  return near;
+}
+
+// The time of the walkthrough's last event: the tap on the next control.
+double lastEventTime(const std::string& scene) {
+  std::ifstream in(inputFor(scene));
+  double last = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string at;
+    double time = 0;
+    if (words >> at >> time && at == "at") last = std::max(last, time);
+  }
+  return last;
+}
+
+TEST(NextControlEdge, TheNextControlStandsClearOfTheToolsParkedBeneathIt) {
+  for (const char* scene : {"Play1", "Play1b", "Play2", "Play3", "Play0", "Play4", "Ready5", "Play5"}) {
+    SCOPED_TRACE(scene);
+    Player player(scene);
+    const double tap = lastEventTime(scene);
+    const json d = player.play(tap - 0.05, player.inputBefore(tap));
+    const json* button = object(d, "BtnNext/Button");
+    ASSERT_TRUE(button);
+    ASSERT_EQ((*button)["activeInHierarchy"], true) << "the level is finished";
+    // The control is 1.2 units across; a tool's middle this close is under it.
+    EXPECT_EQ(drawnNear(d, (*button)["position"][0], (*button)["position"][1], 1.0), std::vector<std::string>{});
   }
 }
 
