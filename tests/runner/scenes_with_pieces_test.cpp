@@ -67,19 +67,6 @@ json playIn(const DataFolder& data, const std::string& scene, const fs::path& in
   return json::parse(text);
 }
 
-// The time of a walkthrough's last step, the one that leaves its scene.
-double lastStep(const fs::path& input) {
-  std::ifstream in(input);
-  double last = 0;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string at;
-    double seconds = 0;
-    if (words >> at >> seconds && at == "at") last = std::max(last, seconds);
-  }
-  return last;
-}
-
 // How a step's scenes are played: the input file and the seconds to run.
 using Play = std::function<std::pair<fs::path, double>(const std::string& scene)>;
 
@@ -112,7 +99,7 @@ TEST(ScenesWithPieces, PlayAsTheirWrittenOutObjects) {
 TEST(ScenesWithPieces, LevelsPlayTheirWalkthroughsAsBefore) {
   expectSameRuns("level_parts", [](const std::string& scene) {
     const fs::path input = walkthrough::inputFor(scene);
-    return std::pair{input, lastStep(input) - 0.1};
+    return std::pair{input, walkthrough::lastStep(input) - 0.1};
   });
 }
 

@@ -2,10 +2,7 @@
 // the screen's bottom edge, as the home button sits by its top, and the hand that points at it
 // follows it there: the child who only watches finds both at the bottom of the screen. And where
 // it comes, no finished tool is left parked half under it.
-#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,24 +63,11 @@ std::vector<std::string> drawnNear(const json& dump, double x, double y, double 
   return near;
 }
 
-// The time of the walkthrough's last event: the tap on the next control.
-double lastEventTime(const std::string& scene) {
-  std::ifstream in(inputFor(scene));
-  double last = 0;
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string at;
-    double time = 0;
-    if (words >> at >> time && at == "at") last = std::max(last, time);
-  }
-  return last;
-}
-
 TEST(NextControlEdge, TheNextControlStandsClearOfTheToolsParkedBeneathIt) {
   for (const char* scene : {"Play1", "Play1b", "Play2", "Play3", "Play0", "Play4", "Ready5", "Play5"}) {
     SCOPED_TRACE(scene);
     Player player(scene);
-    const double tap = lastEventTime(scene);
+    const double tap = lastStep(inputFor(scene));
     const json d = player.play(tap - 0.05, player.inputBefore(tap));
     const json* button = object(d, "BtnNext/Button");
     ASSERT_TRUE(button);

@@ -5,6 +5,7 @@
 // checkpoint) and several runs of one test can share their preference file (a second launch).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,19 @@ using nlohmann::json;
 
 inline std::string inputFor(const std::string& scene) {
   return std::string(PIMBLE_TEST_DATA_DIR) + "/../walkthrough/" + scene + ".input";
+}
+
+// The time of a walkthrough's last step, the one that leaves its scene (the next control's tap).
+inline double lastStep(const fs::path& input) {
+  std::ifstream in(input);
+  double last = 0;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string at;
+    double seconds = 0;
+    if (words >> at >> seconds && at == "at") last = std::max(last, seconds);
+  }
+  return last;
 }
 
 // One preference file (and scratch folder) for the runs of one test.
