@@ -269,9 +269,10 @@ def bathroom():
                  doc.lit(CORAL, 160, 1120, 50), stroke(4)))
     doc.add(path("M 160 1108 L 160 1040", "none", stroke(4)))
     doc.add(path("M 164 1046 L 200 1098 L 164 1098 Z", doc.lit(SUNNY, 178, 1080, 30), stroke(4)))
-    doc.add(rect(420, 1100, 80, 40, doc.lit(LILAC, 450, 1110, 50), 16, stroke(4)))
-    doc.add(path("M 436 1112 L 470 1112", "none", stroke(5, WHITE) + ' stroke-opacity="0.7"'))
-    bubbles_beyond(doc, ((520, 1085, 10), (540, 1065, 7)))
+    # (clear of the right, where a tall screen's next control comes)
+    doc.add(rect(290, 1100, 80, 40, doc.lit(LILAC, 320, 1110, 50), 16, stroke(4)))
+    doc.add(path("M 306 1112 L 340 1112", "none", stroke(5, WHITE) + ' stroke-opacity="0.7"'))
+    bubbles_beyond(doc, ((390, 1085, 10), (410, 1065, 7)))
     return doc
 
 
@@ -340,7 +341,7 @@ def bedroom():
     # toys on the floor below the frame: a ball and two blocks
     doc.add(circle(140, 1100, 30, doc.lit(SKY, 140, 1100, 30), stroke(4)))
     doc.add(path("M 112 1092 Q 140 1080 168 1092 M 114 1112 Q 140 1124 166 1112", "none", stroke(6, CORAL)))
-    for x, y, c in ((440, 1090, SUNNY), (486, 1104, MINT)):
+    for x, y, c in ((290, 1090, SUNNY), (336, 1104, MINT)):  # clear of a tall screen's next control
         doc.add(rect(x, y, 40, 40, doc.lit(c, x + 20, y + 20, 30), 8, stroke(4)))
         doc.add(rect(x + 10, y + 10, 20, 20, WHITE, 5, alpha(0.5)))
     return doc

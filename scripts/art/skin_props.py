@@ -433,9 +433,10 @@ def spa_room():
     for x, y, r in ((90, 560, 20), (520, 560, 24), (560, 690, 14), (40, 680, 14), (300, 200, 14), (480, 200, 18)):
         props.bubble(doc, x, y, r)
     _floor(doc, light(SKY, 0.2), PINK, WHITE)
-    # on the floor below the frame: a little basket of rolled towels
-    doc.add(rect(360, 1080, 130, 60, doc.lit(PEACH, 425, 1100, 70), 14, stroke(5)))
-    for x, c in ((390, LILAC), (425, SKY), (460, PINK)):
+    # on the floor below the frame, clear of a tall screen's next control: a little basket of
+    # rolled towels
+    doc.add(rect(230, 1080, 130, 60, doc.lit(PEACH, 295, 1100, 70), 14, stroke(5)))
+    for x, c in ((260, LILAC), (295, SKY), (330, PINK)):
         doc.add(circle(x, 1074, 18, doc.lit(c, x, 1074, 18), stroke(4)))
         doc.add(circle(x, 1074, 7, "none", stroke(3, WHITE)))
     return doc
