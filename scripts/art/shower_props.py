@@ -66,6 +66,10 @@ def shower_bg():
     curtain_fill = backdrop.box_linear(doc, [(0, light(LILAC, 0.15)), (100, mix(LILAC, GRAPE, 0.25))],
                                        backdrop.path_box(shape % (0, 0)), 0, 0, 100, 0)
     doc.add(path(shape % (left - 10, left - 10), curtain_fill, stroke(SW)))
+    # light from above, the hem in a little shade: down its length too, so where a wide screen
+    # draws the curtain's outer edge on it still reads as cloth
+    doc.add(path(shape % (left - 10, left - 10),
+                 doc.linear_us([(0, WHITE, 0.3), (45, WHITE, 0), (100, GRAPE, 0.16)], 0, 56, 0, 850)))
     for x, y in ((40, 130), (100, 220), (50, 330), (110, 430), (40, 540), (95, 650), (45, 760),
                  (-30, 180), (-40, 400), (-28, 610), (-42, 800)):
         doc.add(circle(x, y, 11, WHITE, alpha(0.7)))
@@ -76,6 +80,10 @@ def shower_bg():
     doc.add(rect(left - 10, 866, wide, bottom + 10 - 866,
                  backdrop.box_linear(doc, [(0, light(SKY, 0.4)), (100, light(SKY, 0.1))], (-10, 866, 610, 1016)),
                  0, stroke(SW)))
+    # below the frame the floor deepens a little towards the screen's foot, seamless at the
+    # frame's, so a tall screen shows more floor rather than one flat colour
+    doc.add(rect(left - 10, 1016, wide, bottom + 10 - 1016,
+                 doc.linear_us([(0, SKY, 0), (100, mix(SKY, TEAL, 0.35), 0.45)], 0, 1016, 0, bottom)))
     doc.add(ellipse(300, 930, 200, 44, doc.linear([(0, light(PINK, 0.3)), (100, PINK)]), stroke(SW)))
     doc.add(ellipse(300, 930, 160, 30, "none", stroke(4, WHITE) + ' stroke-dasharray="2 14"'))
     # a rubber duck on the teal stripe

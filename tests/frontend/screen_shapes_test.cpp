@@ -161,10 +161,11 @@ TEST_P(ScreenShapes, TheBackgroundCarriesOnAroundTheFrameWithoutBarsOrMirrors) {
   }
 }
 
-// The home screen, the level map, a tiled bathroom, the tub, the snack table and the stage with
-// its curtains.
+// Every scene a child plays or chooses in (the loading screens' clouds meet the frame's foot in a
+// line of their own that the cut check would take for a cut).
 INSTANTIATE_TEST_SUITE_P(Scenes, ScreenShapes,
-                         ::testing::Values("Home", "SelectLevel", "Play1", "Play2", "Play0", "Play7"));
+                         ::testing::Values("Home", "SelectChar", "SelectLevel", "Play1", "Play1b", "Play2", "Play3", "Play0",
+                                           "Play4", "Ready5", "Play5", "Play6", "Play7", "Play8"));
 
 }  // namespace
 }  // namespace pimble
