@@ -1,19 +1,9 @@
 #include "device/sdl/picture_warmer.h"
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
+#include "device/sdl/background_priority.h"
 #include "engine/media/texture.h"
 
 namespace pimble {
-namespace {
-
-constexpr int kNiceness = 5;  // as the raster workers: the frame comes first
-
-}  // namespace
 
 PictureWarmer::PictureWarmer(bool thread) {
   if (thread) thread_ = std::thread([this] { run(); });
@@ -62,9 +52,7 @@ bool PictureWarmer::idle() {
 }
 
 void PictureWarmer::run() {
-#ifdef __linux__
-  setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kNiceness);
-#endif
+  lowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });

@@ -2,20 +2,10 @@
 
 #include <algorithm>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
+#include "device/sdl/background_priority.h"
 #include "engine/media/texture.h"
 
 namespace pimble {
-namespace {
-
-constexpr int kNiceness = 5;  // a third of the share of a thread at the usual 0
-
-}  // namespace
 
 std::vector<uint32_t> argbTopFirst(const Texture& picture, int width, int height, bool& opaque) {
   const int w = std::min(width, picture.width()), h = std::min(height, picture.height());
@@ -88,11 +78,7 @@ void RasterWorkers::waitIdle() {
 }
 
 void RasterWorkers::run() {
-  // Rasters are wanted soon, frames now: on a busy machine the game's thread comes first, yet
-  // the workers are not starved (SDL's low priority is the lowest there is).
-#ifdef __linux__
-  setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), kNiceness);
-#endif
+  lowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || workToDo(); });

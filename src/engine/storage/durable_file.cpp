@@ -10,11 +10,12 @@
 #include <system_error>
 
 namespace pimble {
-namespace {
 
-std::string describeErrno(std::string_view what, const std::string& path, int code = errno) {
+std::string describeErrno(std::string_view what, const std::string& path, int code) {
   return std::string(what) + " " + path + ": " + std::system_category().message(code);
 }
+
+namespace {
 
 bool isDirectory(const std::string& path) {
   struct stat st {};

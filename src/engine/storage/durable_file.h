@@ -3,6 +3,7 @@
 // file under the real name, and never follows a link someone planted. Every change goes through
 // a Disk, the real one unless a test gives its own. None of these throws; failures come back as
 // text.
+#include <cerrno>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,6 +12,9 @@
 #include "engine/storage/disk.h"
 
 namespace pimble {
+
+// "what path: the system's words for code", for a failed call on a file.
+std::string describeErrno(std::string_view what, const std::string& path, int code = errno);
 
 // The folder a path lies in ("." for a bare name).
 std::string directoryOf(const std::string& path);

@@ -13,14 +13,6 @@
 #include "engine/storage/durable_file.h"
 
 namespace pimble {
-namespace {
-
-std::string describeErrno(std::string_view what, const std::string& path) {
-  const int code = errno;
-  return std::string(what) + " " + path + ": " + std::system_category().message(code);
-}
-
-}  // namespace
 
 FileContents readFileBounded(const std::string& path, size_t maxBytes) {
   FileContents result;
