@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 scripts/web/setup.sh --test
+started=$SECONDS
 scripts/web.sh
+echo "web test: the site built in $(( SECONDS - started )) s"
 # The same options as scripts/test.sh's optimised build, so the two share build/release.
 cmake -S . -B build/release -G Ninja -DPIMBLE_TESTS=ON -DPIMBLE_FRONTEND=ON -DPIMBLE_WERROR=ON \
   -DCMAKE_BUILD_TYPE=Release -DPIMBLE_SANITIZE=OFF -DPIMBLE_BENCH=ON >/dev/null
@@ -16,4 +18,6 @@ playwright=1.66.1
 if [ "$(node -p "require('./build/web-test/node_modules/playwright-core/package.json').version" 2>/dev/null)" != "$playwright" ]; then
   npm install --prefix build/web-test --no-save --no-audit --no-fund --loglevel=error "playwright-core@$playwright"
 fi
+started=$SECONDS
 PIMBLE_BINARY=$PWD/build/release/pimbletot node --test tests/web/
+echo "web test: played in $(( SECONDS - started )) s"

@@ -22,6 +22,8 @@ const binary = process.env.PIMBLE_BINARY || path.join(root, 'build/release/pimbl
 const script = path.join(root, 'tests/walkthrough/whole-game.input');
 // The CSS size of the page; at a pixel density of 2 the canvas is the runner's 600 x 1000.
 const viewport = { width: 300, height: 500 };
+// The smallest window the game opens (display.h), where the walkthrough plays at a density of 1.
+const smallScreen = { width: 240, height: 400 };
 
 // The runner's input script as events: {at, kind, args}.
 function readScript(file) {
@@ -104,11 +106,7 @@ async function untilScript(page, what, check, arg) {
 }
 const goOn = page => page.evaluate(() => { window.pimbleScript.holdAt = Infinity; window.pimbleScript.heldAt = -1; });
 
-async function canvasPicture(page) {
-  const picture = await page.locator('#canvas').screenshot();
-  await goOn(page);
-  return picture;
-}
+const canvasPicture = page => page.locator('#canvas').screenshot();
 
 // How far two pictures of one size are apart, compared in a blank page: the mean difference of
 // 10 x 10 pixel cells' average colours (0..255) and the share of cells off by more than 48.
@@ -246,12 +244,13 @@ function installScript(page, events) {
 // While the script plays, the runner's full-screen ads close by themselves; here the back key
 // closes each one, as a child's parent would tap its close button.
 let scenesLogged = 0;
+const testStarted = Date.now();
 async function closeAdsUntil(page, what) {
   let done = false;
   what = what.finally(() => { done = true; });
   while (!done) {
     const s = await state(page);
-    for (; s && scenesLogged < s.scenes.length; ++scenesLogged) console.error(`  ${s.scenes[scenesLogged]} at ${s.frontSeconds.toFixed(1)} s`);
+    for (; s && scenesLogged < s.scenes.length; ++scenesLogged) console.error(`  ${s.scenes[scenesLogged]} at ${s.frontSeconds.toFixed(1)} s (${((Date.now() - testStarted) / 1000).toFixed(0)} s into the test)`);
     if (await page.evaluate(() => Module._pimble_web_ad_covers())) {
       await page.keyboard.press('Escape');
       await page.waitForFunction(() => !Module._pimble_web_ad_covers(), null, { timeout: 5000, polling: 50 });
@@ -333,15 +332,33 @@ test('the whole game in the browser', { timeout: 45 * 60 * 1000 }, async t => {
       const at = 5.4;  // Home is up, the play button not yet tapped
       await holdAt(page, at);
       const picture = await canvasPicture(page), runner = runnerScreenshot(at);
+      await goOn(page);
       keep('home', picture, runner);
       assertLooksAlike(await pictureDistance(browser, picture, runner), 'Home');
     });
+    // The game stays held at this moment for the next test.
     await t.test('a level looks as the runner draws it', async () => {
       const at = 12.0;  // level 1 is up, its first tool not yet dragged
       await closeAdsUntil(page, holdAt(page, at));
       const picture = await canvasPicture(page), runner = runnerScreenshot(runnerSecondsFor(at, script), script);
       keep('level1', picture, runner);
       assertLooksAlike(await pictureDistance(browser, picture, runner), 'level 1');
+    });
+
+    await t.test('the game follows the page to a smaller screen of another pixel density', async () => {
+      // The rest plays on the smallest screen the game is made for, at a density of 1: here the
+      // graphics run in software, where every pixel counts (a frame of 600 x 1000 takes some
+      // 50 ms on two cores, one of 240 x 400 a quarter of that), and what the walkthrough checks
+      // is the game's, not its pixels'.
+      // Held between two touches of the script: a gesture keeps the screen it began on.
+      await holdAt(page, 12.0);
+      const devtools = await context.newCDPSession(page);
+      await devtools.send('Emulation.setDeviceMetricsOverride', { ...smallScreen, deviceScaleFactor: 1, mobile: true });
+      await goOn(page);
+      const s = await waitFor(page, 'the game on the smaller screen', s => s.screen[0] === smallScreen.width, 30);
+      assert.deepStrictEqual(s.screen, [smallScreen.width, smallScreen.height]);
+      const canvas = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
+      assert.deepStrictEqual(canvas, s.screen);
     });
 
     let progress;
