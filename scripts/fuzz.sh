@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of tests/fuzz with clang (build/fuzz, warnings as errors, as in the
-# GCC builds of scripts/test.sh) and fuzzes them all at
-# once for SECONDS (default 600), sharing JOBS processes (default: every core) between them.
+# Builds the libFuzzer targets of tests/fuzz in the sanitizer build (build/sanitize, clang,
+# configured by scripts/configure-sanitize.sh, where the tests are built too) and fuzzes them all
+# at once for SECONDS (default 600), sharing JOBS processes (default: every core) between them.
 # The growing corpora stay in build/fuzz/corpus/<target> for the next session; whatever makes a
 # target crash, leak, hang or run out of memory is kept in build/fuzz/findings/<session>/<target>/
 # and makes the script fail.
@@ -15,14 +15,10 @@ if [ "${1:-}" = --ci ]; then ci=true; shift; fi
 seconds=${1:-600}
 jobs=${2:-$(nproc)}
 
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLE_FUZZ=ON -DPIMBLE_WERROR=ON \
-  -DPIMBLE_TESTS=OFF -DPIMBLE_BENCH=OFF -DPIMBLE_FRONTEND=OFF "${launcher[@]}" >/dev/null
-cmake --build build/fuzz -j "$jobs"
-
 targets=()
 for source in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$source" .cpp)"); done
+scripts/configure-sanitize.sh
+cmake --build build/sanitize -j "$jobs" --target "${targets[@]}"
 
 # Seeds: the committed corpus, and for scenes the game's own scenes too (read, never written).
 seeds() {
@@ -42,13 +38,13 @@ for target in "${targets[@]}"; do
   mkdir -p "$findings" "$logs"
   if $ci; then
     work=$(mktemp -d)
-    (cd "$logs" && exec "$root/build/fuzz/tests/fuzz/$target" "${common[@]}" -max_total_time="$seconds" \
+    (cd "$logs" && exec "$root/build/sanitize/tests/fuzz/$target" "${common[@]}" -max_total_time="$seconds" \
        -artifact_prefix="$root/$findings/" "$work" $(seeds "$target") >ci.log 2>&1; status=$?; rm -rf "$work"; exit $status) &
   else
     corpus=build/fuzz/corpus/$target
     mkdir -p "$corpus"
     per=$(( jobs / ${#targets[@]} )); [ "$per" -ge 1 ] || per=1
-    (cd "$logs" && exec "$root/build/fuzz/tests/fuzz/$target" "${common[@]}" -max_total_time="$seconds" \
+    (cd "$logs" && exec "$root/build/sanitize/tests/fuzz/$target" "${common[@]}" -max_total_time="$seconds" \
        -jobs="$per" -workers="$per" -artifact_prefix="$root/$findings/" "$root/$corpus" $(seeds "$target") \
        >session.log 2>&1) &
   fi

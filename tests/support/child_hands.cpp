@@ -6,7 +6,7 @@ namespace pimble::testing {
 namespace {
 
 InputEvent pointer(InputEvent::Kind kind, double at, Vec2 where) {
-  InputEvent e{kind};
+  InputEvent e{.kind = kind};
   e.at = at;
   e.from = where;
   return e;
@@ -39,7 +39,7 @@ std::vector<InputEvent> ChildHands::next(double at, const std::vector<Vec2>& but
     events = {pointer(K::Down, at, start), pointer(K::Up, up, start)};
     end = up;
   } else if (kind < 0.5f) {  // a drag
-    InputEvent drag{K::Drag};
+    InputEvent drag{.kind = K::Drag};
     drag.at = at;
     drag.from = start;
     drag.to = near(start, 3);

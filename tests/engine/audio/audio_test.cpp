@@ -28,7 +28,7 @@ using Kind = AudioCall::Kind;
 constexpr float kFrame = 0.1f;
 
 std::shared_ptr<AudioClip> makeClip(float length, std::string name = "sounds/ding.wav") {
-  return std::make_shared<AudioClip>(AudioClip{std::move(name), "/nowhere/ding.wav", length});
+  return std::make_shared<AudioClip>(AudioClip{.name = std::move(name), .path = "/nowhere/ding.wav", .length = length});
 }
 
 // An engine with a recording backend and one object "room/speaker" carrying a source.
