@@ -12,7 +12,7 @@ set -euo pipefail
 play=(cmake ninja-build g++ pkgconf libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
       libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libspng-dev ca-certificates xvfb xauth)
 # Testing as well: the libraries of tests/CMakeLists.txt and the benchmarks, and clang with its
-# libFuzzer for the fuzz targets.
+# sanitizer and libFuzzer runtimes for the sanitizer build, which carries the fuzz targets.
 tests=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang libclang-rt-14-dev)
 
 list=false

@@ -93,7 +93,8 @@ need play "the C++ compiler" "$(command_path g++)"
 need play "xvfb-run -a scripts/play.sh" "$(command_path xvfb-run)"
 need play "xvfb-run's display cookie" "$(command_path xauth)"
 need play "curl's certificate authorities" /usr/share/ca-certificates
-need test "scripts/fuzz.sh's compiler" "$(command_path clang)"
+need test "the sanitizer build's compiler" "$(command_path clang)"
+need test "the sanitizer build's C++ compiler" "$(command_path clang++)"
 # The fuzzer runtime that clang links for this machine's processor, whichever clang it is.
 fuzzer=libclang_rt.fuzzer-$(uname -m).a
 if command -v clang >/dev/null; then
