@@ -1,5 +1,6 @@
 // SVG pictures: size from the picture at 100 pixels per unit, scaled to the density asked for,
-// rows bottom first, clear errors for bad files, cached by the library; made later, the same.
+// rows bottom first, clear errors for bad files, cached by the library and rasterised there
+// only when first needed.
 #include <gtest/gtest.h>
 
 #include "engine/assets/asset_library.h"
@@ -131,6 +132,7 @@ TEST_F(SvgDecoding, TheLibraryDecodesSvgSpritesOnceAndSharesThem) {
   const auto b = assets.sprite(nlohmann::json{{"texture", "art/duck.svg"}, {"rect", {0, 0, 100, 100}}}, error);
   ASSERT_TRUE(b) << error;
   EXPECT_EQ(a->texture, b->texture) << "one picture, decoded once";
+  EXPECT_FALSE(a->texture->pixelsMade()) << "rasterised only when something needs its pixels";
   EXPECT_EQ(a->texture->getPixel(10, 99), (Rgba{255, 255, 0, 255}));
   dir.write("art/broken.svg", "<svg");
   EXPECT_FALSE(assets.sprite("art/broken.svg", error));

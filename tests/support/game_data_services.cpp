@@ -15,10 +15,14 @@ EngineServices gameDataServices() {
     addSvgDecoder(*library);
     return library;
   }();
+  return gameDataServices(assets);
+}
+
+EngineServices gameDataServices(std::shared_ptr<AssetLibrary> assets) {
   EngineServices s;
   s.registry = makeGameRegistry();
-  s.assets = assets;
   s.scenes = std::make_shared<DataSceneSource>(PIMBLE_GAME_DATA_DIR, assets);
+  s.assets = std::move(assets);
   return s;
 }
 

@@ -213,7 +213,7 @@ std::shared_ptr<Texture> svgPictureLater(const std::string& file, float pixelsPe
 void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<const PictureCache> cache) {
   assets.setImageDecoder("svg", [cache](const std::string& file, float pixelsPerUnit) {
     std::string ignored;  // the library reports its own one-line error for a null result
-    return decodeSvgFile(file, pixelsPerUnit, ignored, cache.get());
+    return svgPictureLater(file, pixelsPerUnit, ignored, cache);
   });
 }
 

@@ -34,9 +34,9 @@ using MadeSvgPixels = std::function<void(const std::vector<Rgba>& pixels)>;
 std::shared_ptr<Texture> svgPictureLater(const std::string& file, float pixelsPerUnit, std::string& error,
                                          std::shared_ptr<const PictureCache> cache = nullptr, MadeSvgPixels made = nullptr);
 
-// Registers the SVG decoder with the library, rasterising at load (the library keeps what it
-// decodes while it is in use, and a little more; `cache`, when given, keeps it for later runs
-// too). The window's (svg_origins.h) rasterises when first needed instead.
+// Registers the SVG decoder with the library, as pictures rasterised when first needed (the
+// library keeps them while they are in use, and a little more; `cache`, when given, keeps their
+// pixels for later runs too).
 void addSvgDecoder(AssetLibrary& assets, std::shared_ptr<const PictureCache> cache = nullptr);
 
 // Any SDL surface as a texture of the engine: RGBA8, bottom row first. Null if SDL cannot
