@@ -67,6 +67,8 @@ void ClearMatla::finishDraw() {
   care::playSceneFinishingSound(engine());
   care::parkTool(object().getComponent<DrapItem>());
   check = false;
+  // The last 1 % too: a finished mask has no bare patch where the brush never quite reached.
+  MyPaint->DrawAll();
   if (Next) Next->Active();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // On a mask tool: while the child holds it, a paint surface follows a point of the tool, painting
-// the mask on (Draw) or wiping it away (Clear). At 99 % on, or 2 % left, the step ends: the tool
-// goes home unusable, an effect and a cheer mark it, and the next tool, or after a wipe the next
+// the mask on (Draw) or wiping it away (Clear). At 99 % on, or 2 % left, the step ends and the
+// rest of the mask comes on or goes at once: the tool goes home unusable, an effect and a cheer mark it, and the next tool, or after a wipe the next
 // group of the scene, comes in. Coverage is tested only while the tool is held, so letting go
 // just short of the mark leaves the step for the next press.
 #include <memory>

@@ -51,6 +51,10 @@ void Paint::ClearAll() {
   if (surface_) surface_->clearAll();
 }
 
+void Paint::DrawAll() {
+  if (surface_ && TargetTexture) surface_->drawAll(*TargetTexture);
+}
+
 float Paint::CheckPixel() { return coveragePercent(surface_ ? surface_->visiblePixels() : 0, CountPixels); }
 
 void Paint::PaintTexture(Object* target) { stamp(BrushRule::Draw, target); }

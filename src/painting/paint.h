@@ -34,6 +34,8 @@ class Paint : public Component {
   void SetTargetBegin(Object* target);
   void SetTargetTexture(std::shared_ptr<Texture> target);
   void ClearAll();
+  // The whole target picture at once, where the brush has not been yet too.
+  void DrawAll();
   float CheckPixel();
   void PaintTexture(Object* target);
 

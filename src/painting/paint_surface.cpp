@@ -181,6 +181,11 @@ void PaintSurface::paintRun(BrushRule rule, int64_t row, int64_t first, int64_t 
   changedY1_ = std::max(changedY1_, int(row));
 }
 
+void PaintSurface::drawAll(const Texture& source) {
+  const int width = texture_.width(), height = texture_.height();
+  stamp(BrushRule::Draw, width / 2, height / 2, 2 * (width + height) + 2, float(width + height), &source);
+}
+
 void PaintSurface::clearAll() {
   const int width = texture_.width(), height = texture_.height();
   Rgba* pixels = texture_.mutablePixels();

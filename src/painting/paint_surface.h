@@ -52,6 +52,8 @@ class PaintSurface {
   void stamp(BrushRule rule, int64_t cx, int64_t cy, int boxSide, float radius, const Texture* source);
   // Every pixel's alpha to 0, colour kept.
   void clearAll();
+  // Every pixel from `source`, as one stamp whose box and disc take in the whole surface.
+  void drawAll(const Texture& source);
 
   // Visible pixels now. Writes made to the texture by anything else (another surface on the same
   // texture, say) show as a moved version, and the count is taken afresh.

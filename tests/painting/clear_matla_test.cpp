@@ -109,6 +109,12 @@ TEST(ClearMatla, EndsAtNinetyNinePercentOnOrTwoPercentLeft) {
     EXPECT_EQ(s.countClones() == 1, c.ends);
     EXPECT_EQ(usable(*s.tool), !c.ends);
     EXPECT_EQ(s.step->working(), !c.ends);
+    if (!c.ends) continue;
+    const bool draw = c.type == ClearMatla::PaintType::Draw;
+    EXPECT_EQ(s.paint->CheckPixel(), draw ? 100 : 0) << "the rest comes on or goes at once";
+    if (draw) {
+      EXPECT_EQ(s.picture->getPixel(99, 9), kGreen) << "the last pixel from the mask picture";
+    }
   }
 }
 
