@@ -27,6 +27,13 @@ set_target_properties(pimble_web_spng PROPERTIES IMPORTED_LOCATION ${PIMBLE_WEB_
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
+# scripts/web.sh --sanitize: AddressSanitizer and UndefinedBehaviorSanitizer in the page, for
+# a test run (their reports go to the page's console, which the browser test watches).
+if(PIMBLE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # JavaScript exceptions: the engine reports bad data through them (nlohmann-json, std::thread).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)

@@ -3,12 +3,20 @@
 # the headless runner's pictures), installs Debian's chromium and playwright-core (npm, into
 # build/web-test/) when missing, then plays the whole game in headless Chromium
 # (tests/web/browser_test.js).
+# Usage: scripts/web-test.sh [--sanitize]   --sanitize: the game built with the sanitizers
+#   (scripts/web.sh --sanitize), whose every report fails the test
 set -euo pipefail
 cd "$(dirname "$0")/.."
+site=build/web web=()
+case ${1:-} in
+  "") ;;
+  --sanitize) site=build/web-sanitize web=(--sanitize) ;;
+  *) echo "usage: scripts/web-test.sh [--sanitize]" >&2; exit 2 ;;
+esac
 scripts/install-deps.sh test
 scripts/web/setup.sh --test
 started=$SECONDS
-scripts/web.sh
+scripts/web.sh "${web[@]}"
 echo "web test: the site built in $(( SECONDS - started )) s"
 # The same options as scripts/test.sh's optimised build, so the two share build/release.
 cmake -S . -B build/release -G Ninja -DPIMBLE_TESTS=ON -DPIMBLE_FRONTEND=ON -DPIMBLE_WERROR=ON \
@@ -19,5 +27,5 @@ if [ "$(node -p "require('./build/web-test/node_modules/playwright-core/package.
   npm install --prefix build/web-test --no-save --no-audit --no-fund --loglevel=error "playwright-core@$playwright"
 fi
 started=$SECONDS
-PIMBLE_BINARY=$PWD/build/release/pimbletot node --test tests/web/
+PIMBLE_WEB_SITE=$PWD/$site PIMBLE_BINARY=$PWD/build/release/pimbletot node --test tests/web/
 echo "web test: played in $(( SECONDS - started )) s"

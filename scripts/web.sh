@@ -3,15 +3,20 @@
 # source packages), builds the SDL family from those sources with emcc (cached outside the
 # clone, see scripts/web/deps.sh), builds the engine and the game for WebAssembly in
 # build/wasm, and writes the static site to build/web/.
-# Usage: scripts/web.sh [--serve [PORT]]   --serve: then serve build/web/ on 127.0.0.1
+# Usage: scripts/web.sh [--sanitize] [--serve [PORT]]
+#   --serve: then serve the site on 127.0.0.1
+#   --sanitize: with AddressSanitizer and UndefinedBehaviorSanitizer, in build/wasm-sanitize and
+#   build/web-sanitize (for a test run: about ten times the download and twice the frame)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=false
 port=8080
+wasm=build/wasm site=build/web build=(-DCMAKE_BUILD_TYPE=Release -DPIMBLE_SANITIZE=OFF)
 while [ $# -gt 0 ]; do
   case $1 in
     --serve) serve=true; if [[ ${2:-} =~ ^[0-9]+$ ]]; then port=$2; shift; fi ;;
-    *) echo "usage: scripts/web.sh [--serve [PORT]]" >&2; exit 2 ;;
+    --sanitize) wasm=build/wasm-sanitize site=build/web-sanitize build=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIMBLE_SANITIZE=ON) ;;
+    *) echo "usage: scripts/web.sh [--sanitize] [--serve [PORT]]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -19,11 +24,11 @@ scripts/web/setup.sh
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # emcc's own scripts use Debian's acorn
 prefix=$(scripts/web/deps.sh)
 jobs=${PIMBLE_WEB_JOBS:-$(nproc)}
-emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIMBLE_WEB_PREFIX="$prefix" \
+emcmake cmake -S . -B "$wasm" -G Ninja "${build[@]}" -DPIMBLE_WEB_PREFIX="$prefix" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DPIMBLE_TESTS=OFF -DPIMBLE_BENCH=OFF >/dev/null
-cmake --build build/wasm -j "$jobs"
-python3 scripts/web/site.py build/wasm build/web
+cmake --build "$wasm" -j "$jobs"
+python3 scripts/web/site.py "$wasm" "$site"
 if $serve; then
-  echo "Serving build/web/ (Ctrl-C stops):"
-  exec python3 scripts/web/serve.py build/web "$port"
+  echo "Serving $site/ (Ctrl-C stops):"
+  exec python3 scripts/web/serve.py "$site" "$port"
 fi

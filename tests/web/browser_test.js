@@ -76,6 +76,13 @@ function runnerSecondsFor(gameSeconds, input) {
   return probe - (dump.time - gameSeconds);
 }
 
+// What fails the test from inside the page: an uncaught error, or a sanitizer's report on the
+// console (scripts/web-test.sh --sanitize).
+function watchForErrors(page, errors) {
+  page.on('pageerror', e => errors.push(e.message));
+  page.on('console', m => { if (/AddressSanitizer|LeakSanitizer|runtime error:/.test(m.text())) errors.push(m.text()); });
+}
+
 const state = page => page.evaluate(() => window.pimbletotState && window.pimbletotState());
 
 async function waitFor(page, what, check, seconds) {
@@ -299,7 +306,7 @@ test('the whole game in the browser', { timeout: 45 * 60 * 1000 }, async t => {
   const errors = [];
   try {
     let page = context.pages()[0] || await context.newPage();
-    page.on('pageerror', e => errors.push(e.message));
+    watchForErrors(page, errors);
 
     // The later scenes' data is held back until the first screen is up.
     let releaseLaterData;
@@ -380,7 +387,7 @@ test('the whole game in the browser', { timeout: 45 * 60 * 1000 }, async t => {
       await Promise.race([devtools.send('Page.crash').catch(() => {}), moment()]);
       await Promise.race([page.close().catch(() => {}), moment()]);
       page = await context.newPage();
-      page.on('pageerror', e => errors.push(e.message));
+      watchForErrors(page, errors);
       await page.goto(server.url + '?network=offline');
       const s = await waitFor(page, 'the game to start again', s => s.scenes.length > 0, 60);
       assert.deepStrictEqual(s.prefs, progress);
