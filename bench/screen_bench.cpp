@@ -107,7 +107,7 @@ BENCHMARK(BM_WindowMemoryThroughTheGame)->Iterations(1)->Unit(benchmark::kSecond
 
 // The whole-game walkthrough played in a 1080 × 1800 window at the game's own clock, as a
 // child would play it (full-screen ads closed with the back key after two seconds), the window
-// resized at every scene change: the process's resident memory at its highest, and where.
+// resized at every scene change (down to 720 × 1200 and back): the process's resident memory at its highest, and where.
 // Under a real X server (bench/window_memory.sh) it measures the renderer the window picks;
 // otherwise SDL's dummy video driver and software renderer.
 void BM_WindowMemoryWholeGame(benchmark::State& state) {
@@ -139,7 +139,9 @@ void BM_WindowMemoryWholeGame(benchmark::State& state) {
     constexpr double kFrame = 1.0 / 60;
     window->setFixedFrameSeconds(kFrame);
     InputPlayer input(*events);
-    const int sizes[][2] = {{1080, 1800}, {720, 1200}, {1080, 2400}, {1080, 1800}};
+    // Sizes of the frame's own shape: on a taller one the controls anchored to the screen's
+    // edge move off the places the script taps.
+    const int sizes[][2] = {{1080, 1800}, {720, 1200}, {900, 1500}, {1080, 1800}};
     int turn = 0, frames = 0, covered = 0;
     double sceneHighest = 0;
     std::string shown = window->engine().sceneName();

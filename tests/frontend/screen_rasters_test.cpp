@@ -166,7 +166,7 @@ TEST_F(ScreenRastersTest, ATextureTheGameWroteToShowsItsOwnPixelsUntilItHoldsThe
   EXPECT_LE(differenceFrom(*expected, 360, 360, 720), 2);
 }
 
-TEST_F(ScreenRastersTest, TheEnginesTextureStandsInUntilTheRasterIsUpAndItsCopyGoesThen) {
+TEST_F(ScreenRastersTest, TheEnginesTextureStandsInUntilTheRasterIsUpAndItsCopyAndPixelsGoThen) {
   open(1080, 1800);
   gate.set(false);
   paint();
@@ -175,6 +175,7 @@ TEST_F(ScreenRastersTest, TheEnginesTextureStandsInUntilTheRasterIsUpAndItsCopyG
   gate.set(true);
   paintSettled();
   EXPECT_EQ(renderer->cache().size(), 0u) << "its copy on the renderer is let go";
+  EXPECT_FALSE(sprite->sprite->texture->pixelsMade()) << "and so are its pixels";
   EXPECT_TRUE(testing::near(screen->at(600, 960), {255, 136, 0, 255})) << testing::describe(screen->at(600, 960));
 }
 

@@ -129,8 +129,12 @@ void SdlRenderer::drawTexture(Texture& texture, const Rect& source, const Affine
     src = {source.x * kx, source.y * ky, source.w * kx, source.h * ky};
     toScreen = texelToScreen * Affine2{1 / kx, 0, 0, 1 / ky, 0, 0};
     copy = raster->texture, opaque = raster->opaque, copyHeight = raster->height;
-    // The engine's texture stood in until its raster came; its copy is not drawn again.
-    if (raster->atDensity) cache_.forget(texture);
+    // The engine's texture stood in until its raster came: neither its copy on the renderer
+    // nor (where nothing but drawing needs them) its pixels are wanted now.
+    if (raster->atDensity) {
+      cache_.forget(texture);
+      texture.forgetPixels();
+    }
   } else {
     copy = cache_.get(texture);
     opaque = cache_.opaque(texture);

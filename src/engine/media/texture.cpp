@@ -75,8 +75,19 @@ void Texture::makePixels() const {
     pixels_ = std::move(made);
   else
     pixels_.assign(size, Rgba{});
-  later_->make = nullptr;  // and whatever it held
+  // Kept for making them again once, should they be let go; then let go with whatever it held.
+  if (later_->forgotten) later_->make = nullptr;
   later_->made.store(true, std::memory_order_release);
+}
+
+bool Texture::forgetPixels() {
+  if (!later_ || written_ || dirty_ || version_ != 0) return false;
+  std::lock_guard lock(later_->making);
+  if (!later_->made.load(std::memory_order_relaxed) || later_->forgotten || !later_->make) return false;
+  later_->forgotten = true;
+  later_->made.store(false, std::memory_order_release);
+  std::vector<Rgba>().swap(pixels_);
+  return true;
 }
 
 Rgba Texture::getPixel(int x, int y) const {
@@ -90,6 +101,7 @@ Rgba Texture::getPixel(int x, int y) const {
 void Texture::setPixel(int x, int y, Rgba color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   ready();
+  written_ = true;
   Rgba& pixel = pixels_[static_cast<size_t>(y) * width_ + x];
   if (pixel == color) return;
   pixel = color;
@@ -99,6 +111,7 @@ void Texture::setPixel(int x, int y, Rgba color) {
 void Texture::setPixels(std::vector<Rgba> pixels) {
   ready();
   if (pixels.size() != pixels_.size()) return;
+  written_ = true;
   // Only the area that really differs needs uploading again.
   int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
   for (int y = 0; y < height_; ++y) {

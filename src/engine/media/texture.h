@@ -49,6 +49,11 @@ class Texture {
   bool pixelsMade() const { return !later_ || later_->made.load(std::memory_order_acquire); }
   // Makes the pixels now if they are still to be made; safe from any thread.
   void makePixels() const;
+  // For a picture made later that the game has never written to: lets its pixels go, to be
+  // made again should anything need them (a window drawing its own raster of the picture has
+  // no use for them). A picture made again after that keeps its pixels for good, so one that is
+  // read now and then is not made over and over. False when it keeps them. Game thread only.
+  bool forgetPixels();
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -71,6 +76,7 @@ class Texture {
   // dirty rectangle. Corners are inclusive and clipped to the texture.
   Rgba* mutablePixels() {
     ready();
+    written_ = true;  // the writer may hold on to the pointer
     return pixels_.data();
   }
   void markChanged(int x0, int y0, int x1, int y1);
@@ -99,6 +105,7 @@ class Texture {
     std::mutex making;
     MakePixels make;
     std::atomic<bool> made{false};
+    bool forgotten = false;  // made, let go and made again: kept from then on
   };
 
   int width_;
@@ -108,6 +115,7 @@ class Texture {
   uint64_t version_ = 0;
   uint64_t serial_;
   bool dirty_ = false;
+  bool written_ = false;  // by the game, ever
   int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;
   LifeToken life_;
 };

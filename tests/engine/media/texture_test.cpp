@@ -178,6 +178,36 @@ TEST(TextureMadeLater, KnowsItsSizeAtOnceAndMakesItsPixelsOnceWhenFirstNeeded) {
   EXPECT_EQ(wrongSize.pixels(), std::vector<Rgba>(4, Rgba{})) << "anything but width × height: transparent";
 }
 
+// Pixels let go are made again when next needed, once: a picture made again keeps them. One the
+// game wrote to, in any way, or that is not made later, keeps them.
+TEST(TextureMadeLater, PixelsLetGoAreMadeAgainOnceAndAPictureTheGameWroteToKeepsThem) {
+  int made = 0;
+  Texture t(2, 1, [&] {
+    ++made;
+    return std::vector<Rgba>{kRed, kGreen};
+  });
+  EXPECT_FALSE(t.forgetPixels()) << "nothing made yet";
+  t.makePixels();
+  EXPECT_TRUE(t.forgetPixels());
+  EXPECT_FALSE(t.pixelsMade());
+  EXPECT_EQ(t.getPixel(1, 0), kGreen);
+  EXPECT_EQ(made, 2);
+  EXPECT_FALSE(t.forgetPixels()) << "made again: kept";
+  EXPECT_EQ(t.pixels().size(), 2u);
+
+  for (int way = 0; way < 4; ++way) {
+    Texture w(2, 1, [] { return std::vector<Rgba>{kRed, kGreen}; });
+    if (way == 0) w.setPixel(0, 0, kRed);  // the same colour: still a write
+    if (way == 1) w.mutablePixels();       // the pointer may be written through later
+    if (way == 2) w.setPixels({kRed, kGreen});
+    if (way == 3) w.makePixels(), w.apply();
+    EXPECT_FALSE(w.forgetPixels()) << way;
+    EXPECT_EQ(w.getPixel(1, 0), kGreen) << way;
+  }
+  Texture plain(1, 1);
+  EXPECT_FALSE(plain.forgetPixels());
+}
+
 TEST(TextureMadeLater, AThreadMakingThePixelsAndAReaderMeetOnOneMaking) {
   for (int trial = 0; trial < 50; ++trial) {
     std::atomic<int> made{0};
