@@ -55,6 +55,28 @@ TEST_F(MixerAudio, EachVoicePlaysOnItsOwnChannelAndStopsAlone) {
   EXPECT_EQ(audio->loadedSounds(), 1u) << "one file, decoded once for both voices";
 }
 
+// A whole game's sounds do not all stay decoded: past the budget the least recently started
+// go, but never one that plays (a loop started first goes on through all the others).
+TEST_F(MixerAudio, DecodedSoundsAreKeptWithinABudgetButNeverWhilePlaying) {
+  const int loop = audio->play(longClip, 1, true);
+  ASSERT_GE(loop, 0);
+  const size_t oneSound = audio->loadedBytes();
+  ASSERT_GT(oneSound, size_t(0));
+  const int sounds = int(2 * SdlMixerAudio::kKeptBytes / oneSound) + 2;
+  for (int i = 0; i < sounds; ++i) {
+    AudioClip clip;
+    clip.path = dir.file("tone" + std::to_string(i) + ".wav");
+    dir.write("tone" + std::to_string(i) + ".wav", toneWav(5));
+    const int voice = audio->play(clip, 1, false);
+    ASSERT_GE(voice, 0) << i;
+    audio->stop(voice);
+    EXPECT_LE(audio->loadedBytes(), SdlMixerAudio::kKeptBytes + oneSound) << i;
+  }
+  EXPECT_LT(audio->loadedSounds(), size_t(sounds));
+  EXPECT_TRUE(audio->sounding(loop));
+  EXPECT_GE(audio->play(longClip, 1, false), 0) << "the loop's sound, still loaded";
+}
+
 TEST_F(MixerAudio, AnOldVoiceIdNeverStopsTheSoundThatReusedItsChannel) {
   const int old = audio->play(longClip, 1, false);
   audio->stop(old);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 #include <SDL.h>
 
@@ -63,11 +64,35 @@ SdlMixerAudio::~SdlMixerAudio() {
 }
 
 Mix_Chunk* SdlMixerAudio::chunkFor(const AudioClip& clip) {
-  if (auto it = chunks_.find(clip.path); it != chunks_.end()) return it->second.get();
+  if (auto it = chunks_.find(clip.path); it != chunks_.end()) {
+    it->second.startedAt = ++starts_;
+    return it->second.chunk.get();
+  }
+  keepWithinBudget();
   Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
   // A file that fails is remembered too, so it is not decoded again on every play.
-  chunks_[clip.path].reset(chunk);
+  Loaded& loaded = chunks_[clip.path];
+  loaded.chunk.reset(chunk);
+  loaded.startedAt = ++starts_;
+  if (chunk) loadedBytes_ += chunk->alen;
   return chunk;
+}
+
+void SdlMixerAudio::keepWithinBudget() {
+  if (loadedBytes_ <= kKeptBytes) return;
+  std::unordered_set<const Mix_Chunk*> playing;
+  for (int channel = 0; channel < int(voiceOnChannel_.size()); ++channel)
+    if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
+  while (loadedBytes_ > kKeptBytes) {
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it)
+      if (it->second.chunk && !playing.contains(it->second.chunk.get()) &&
+          (oldest == chunks_.end() || it->second.startedAt < oldest->second.startedAt))
+        oldest = it;
+    if (oldest == chunks_.end()) return;  // all of it playing
+    loadedBytes_ -= oldest->second.chunk->alen;
+    chunks_.erase(oldest);
+  }
 }
 
 int SdlMixerAudio::freeChannel() {

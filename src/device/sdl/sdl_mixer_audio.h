@@ -37,6 +37,10 @@ class SdlMixerAudio : public AudioBackend {
 
   bool sounding(int voice) const;
   size_t loadedSounds() const { return chunks_.size(); }
+  // Decoded sounds are kept up to this many bytes (at the mixer's rate, in stereo: about four
+  // times their files), the least recently started going first but never one that plays.
+  static constexpr size_t kKeptBytes = size_t(8) << 20;
+  size_t loadedBytes() const { return loadedBytes_; }
 
  private:
   struct ChunkFree {
@@ -47,7 +51,16 @@ class SdlMixerAudio : public AudioBackend {
   int channelOf(int voice) const;
   int freeChannel();
 
-  std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;  // by file
+  // Frees the least recently started sounds no channel plays, down to kKeptBytes.
+  void keepWithinBudget();
+
+  struct Loaded {
+    std::unique_ptr<Mix_Chunk, ChunkFree> chunk;  // null for a file that failed
+    uint64_t startedAt = 0;
+  };
+  std::unordered_map<std::string, Loaded> chunks_;  // by file
+  size_t loadedBytes_ = 0;
+  uint64_t starts_ = 0;
   std::vector<int> voiceOnChannel_;  // the voice each channel last started
   int generation_ = 0;
   bool paused_ = false;
