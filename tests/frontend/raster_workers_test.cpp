@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -84,6 +85,34 @@ TEST(RasterWorkersWithThreads, RunNoFurtherAheadOfCollectingThanTheHeldBytes) {
     collected += int(done.size());
   }
   EXPECT_EQ(collected, 6) << "collecting makes room for the rest";
+}
+
+// Two pictures that would pass the limit while drawn side by side (each is held twice over
+// while it is drawn) are drawn one at a time.
+TEST(RasterWorkersWithThreads, PicturesTooLargeToDrawSideBySideWithinTheHeldBytesGoOneAtATime) {
+  std::atomic<int> drawing{0}, most{0};
+  // 16 × 16 pictures are 1024 bytes, 2048 while drawn: two at once would pass 3000.
+  RasterWorkers workers(
+      2,
+      [&](const std::string&, float) {
+        const int now = ++drawing;
+        for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {}
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        --drawing;
+        return testing::solidTexture(16, 16, Rgba{1, 2, 3, 255});
+      },
+      3000);
+  workers.want(100);
+  for (int i = 0; i < 6; ++i) workers.ask({i, "p.svg", 100, 100, 16, 16}, false);
+  int collected = 0;
+  for (int round = 0; round < 100 && collected < 6; ++round) {
+    std::vector<RasterWorkers::Done> done;
+    workers.waitIdle();
+    workers.collect(done);
+    collected += int(done.size());
+  }
+  EXPECT_EQ(collected, 6);
+  EXPECT_EQ(most.load(), 1);
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ std::vector<uint32_t> argbTopFirst(const Texture& picture, int width, int height
   return out;
 }
 
+bool RasterWorkers::workToDo() const {
+  const Job* job = !soon_.empty() ? &soon_.front() : !ahead_.empty() ? &ahead_.front() : nullptr;
+  if (!job || full()) return false;
+  // A job of a density no longer wanted is only passed over; another waits for room beside
+  // the pictures in flight and finished (one alone always goes).
+  return job->pixelsPerUnit != wanted_ || busy_ == 0 || heldBytes_ <= 0 ||
+         doneBytes_ + inFlightBytes_ + jobBytes(*job) <= heldBytes_;
+}
+
 RasterWorkers::RasterWorkers(int threads, Rasterise rasterise, int64_t heldBytes)
     : rasterise_(std::move(rasterise)), heldBytes_(heldBytes) {
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { run(); });
@@ -62,12 +71,12 @@ void RasterWorkers::collect(std::vector<Done>& out) {
       done_.push_back(std::move(*done));
       if (drawn) break;
     }
-  const bool wasFull = full();
+  const bool freed = doneBytes_ > 0;  // room for a job that waited for it
   for (Done& d : done_) out.push_back(std::move(d));
   done_.clear();
   doneBytes_ = 0;
   lock.unlock();
-  if (wasFull) wake_.notify_all();
+  if (freed) wake_.notify_all();
 }
 
 void RasterWorkers::waitIdle() {
@@ -86,6 +95,7 @@ void RasterWorkers::run() {
     if (std::optional<Done> done = next(lock)) {
       doneBytes_ += int64_t(done->argb.size() * sizeof(uint32_t));
       done_.push_back(std::move(*done));
+      if (!threads_.empty()) wake_.notify_all();  // its room in flight is free again
     }
     if (busy_ == 0 && !workToDo()) idle_.notify_all();
   }
@@ -103,10 +113,12 @@ std::optional<RasterWorkers::Done> RasterWorkers::next(std::unique_lock<std::mut
     return done;
   }
   ++busy_;
+  inFlightBytes_ += jobBytes(job);
   lock.unlock();
   done = work(job);
   lock.lock();
   --busy_;
+  inFlightBytes_ -= jobBytes(job);
   return done;
 }
 

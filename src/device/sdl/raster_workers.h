@@ -43,7 +43,9 @@ class RasterWorkers {
   // With 0 threads (a device without them, such as a browser page with no worker threads)
   // the jobs run on the caller's thread instead: one job each collect(), so the frame goes on.
   // With `heldBytes` above 0, no thread starts a job while finished pictures of that many
-  // bytes wait to be collected: the threads never run further ahead of the uploads than that.
+  // bytes wait to be collected: the threads never run further ahead of the uploads than that;
+  // nor beside other jobs when the pictures being drawn and those waiting would pass it (a
+  // backdrop is drawn alone, small pictures side by side).
   RasterWorkers(int threads, Rasterise rasterise, int64_t heldBytes = 0);
   ~RasterWorkers();
   RasterWorkers(const RasterWorkers&) = delete;
@@ -65,7 +67,9 @@ class RasterWorkers {
   std::optional<Done> next(std::unique_lock<std::mutex>& lock);
   Done work(const Job& job) const;
   bool full() const { return heldBytes_ > 0 && doneBytes_ >= heldBytes_; }
-  bool workToDo() const { return (!soon_.empty() || !ahead_.empty()) && !full(); }
+  bool workToDo() const;
+  // A job's raster, twice: a picture being drawn is held twice over at its largest.
+  static int64_t jobBytes(const Job& job) { return int64_t(job.width) * job.height * 4 * 2; }
 
   Rasterise rasterise_;
   std::mutex mutex_;
@@ -74,6 +78,7 @@ class RasterWorkers {
   std::vector<Done> done_;
   int64_t heldBytes_;
   int64_t doneBytes_ = 0;  // of the pictures in done_
+  int64_t inFlightBytes_ = 0;  // of the jobs being worked, as jobBytes counts them
   int wanted_ = 0;
   int busy_ = 0;
   bool stopping_ = false;
