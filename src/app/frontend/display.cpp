@@ -54,6 +54,10 @@ std::optional<Display> openDisplay(const std::string& title, std::optional<Windo
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
   const WindowSize size = asked ? *asked : initialWindowSize(usable.w, usable.h);
+  // SDL's software renderer hands its frames to the window straight (shared memory on X11)
+  // instead of through an accelerated renderer of SDL's own, which would load the whole GL
+  // driver (some 70 MB resident with Mesa's) only to show a finished picture.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   Display d;
   d.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
