@@ -62,6 +62,19 @@ TEST(RasterWorkersWithoutThreads, WaitIdleDrawsEverythingLeft) {
   EXPECT_EQ(done.size(), 3u);
 }
 
+// Collects what the threads draw as the game's thread does, a frame at a time, until `pictures`
+// are in (or a hundred rounds have passed); how many came.
+int collectEverything(RasterWorkers& workers, int pictures) {
+  int collected = 0;
+  for (int round = 0; round < 100 && collected < pictures; ++round) {
+    std::vector<RasterWorkers::Done> done;
+    workers.waitIdle();
+    workers.collect(done);
+    collected += int(done.size());
+  }
+  return collected;
+}
+
 // With a limit on what may wait to be collected, the threads stop there until it is collected.
 TEST(RasterWorkersWithThreads, RunNoFurtherAheadOfCollectingThanTheHeldBytes) {
   std::atomic<int> calls{0};
@@ -77,13 +90,7 @@ TEST(RasterWorkersWithThreads, RunNoFurtherAheadOfCollectingThanTheHeldBytes) {
   for (int i = 0; i < 6; ++i) workers.ask({i, "p.svg", 100, 100, 4, 4}, false);
   workers.waitIdle();
   EXPECT_LE(calls.load(), 2) << "at most one a thread once the limit is reached";
-  int collected = 0;
-  for (int round = 0; round < 100 && collected < 6; ++round) {
-    std::vector<RasterWorkers::Done> done;
-    workers.waitIdle();
-    workers.collect(done);
-    collected += int(done.size());
-  }
+  const int collected = collectEverything(workers, 6);
   EXPECT_EQ(collected, 6) << "collecting makes room for the rest";
 }
 
@@ -104,13 +111,7 @@ TEST(RasterWorkersWithThreads, PicturesTooLargeToDrawSideBySideWithinTheHeldByte
       3000);
   workers.want(100);
   for (int i = 0; i < 6; ++i) workers.ask({i, "p.svg", 100, 100, 16, 16}, false);
-  int collected = 0;
-  for (int round = 0; round < 100 && collected < 6; ++round) {
-    std::vector<RasterWorkers::Done> done;
-    workers.waitIdle();
-    workers.collect(done);
-    collected += int(done.size());
-  }
+  const int collected = collectEverything(workers, 6);
   EXPECT_EQ(collected, 6);
   EXPECT_EQ(most.load(), 1);
 }
