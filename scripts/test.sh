@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 
 jobs=$(nproc)
+# Many tests spend their time waiting on a clock (the hostile server's time-outs, the kill test's
+# writer), so twice as many tests as cores keep the cores busy.
 run_tests() {
   cmake --build "$1" -j "$jobs"
-  ctest --test-dir "$1" -j "$jobs" --output-on-failure --no-tests=error
+  ctest --test-dir "$1" -j $((jobs * 2)) --output-on-failure --no-tests=error
 }
 
 echo "== optimised build"
