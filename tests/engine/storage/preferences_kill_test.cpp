@@ -1,9 +1,12 @@
 // A writer of random keys killed with SIGKILL at random moments, again and again on one file:
 // after every kill the file loads cleanly and holds exactly the values after some prefix of the
-// writes, never shorter than the last save the writer saw finish. Trials: PIMBLE_KILL_TRIALS
-// (scripts/killtest.sh runs thousands).
+// writes, never shorter than the last save the writer saw finish. In some trials the disk refuses
+// writes now and then (a file-size limit switched on and off, as a full disk would): a refused
+// save is not a finished one, and the file must still hold the last save that was. Trials:
+// PIMBLE_KILL_TRIALS (scripts/killtest.sh runs thousands).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,19 +46,29 @@ class RandomWrites {
   std::mt19937 random_;
 };
 
-// Writes until killed (or until it kills itself); after each flush it tells the parent how many
-// writes are saved.
+// A file-size limit of 0 makes every write to a file fail (EFBIG, the signal ignored), as a
+// full disk does; the whole process shares it, the preference writer's thread too.
+void refuseWrites(bool refuse) {
+  const rlimit limit{refuse ? 0 : RLIM_INFINITY, RLIM_INFINITY};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Writes until killed (or until it kills itself); after each flush that says the values are on
+// disk it tells the parent how many writes are saved.
 [[noreturn]] void runWriter(const std::string& path, uint64_t seed, int reportFd) {
+  ::signal(SIGXFSZ, SIG_IGN);
   FilePreferences prefs(path);
   RandomWrites writes(seed);
   std::mt19937 control(static_cast<uint32_t>(seed * 7 + 1));
   const uint32_t selfKillAt = control() % 4 == 0 ? control() % 400 : kMaxWrites;
+  const bool diskRefusesAtTimes = control() % 4 == 0;
+  bool refusing = false;
   for (uint32_t done = 0; done < kMaxWrites; ++done) {
     if (done == selfKillAt) ::raise(SIGKILL);
+    if (diskRefusesAtTimes && control() % 24 == 0) refuseWrites(refusing = !refusing);
     auto [key, value] = writes.next();
     prefs.setInt(key, value);
-    if (control() % 16 == 0) {
-      prefs.flush();
+    if (control() % 16 == 0 && prefs.flush()) {
       const uint32_t saved = done + 1;
       if (::write(reportFd, &saved, sizeof saved) != sizeof saved) break;
     }
